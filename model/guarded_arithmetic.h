@@ -1,0 +1,42 @@
+#pragma once
+
+// Double arithmetic that raises CalcError instead of producing an infinity,
+// a NaN or an undefined result. Each helper is exactly one IEEE operation
+// (one rounding), so a formula written with them keeps its grouping.
+// Underflow is not an error: results become subnormal or zero.
+
+#include <cmath>
+
+#include "calc_error.h"
+
+namespace flowmodel::guarded {
+
+inline double Finite(double r) {
+  if (std::isinf(r)) throw CalcError(kOverflow);
+  return r;
+}
+
+inline double Add(double a, double b) { return Finite(a + b); }
+inline double Sub(double a, double b) { return Finite(a - b); }
+inline double Mul(double a, double b) { return Finite(a * b); }
+
+inline double Div(double a, double b) {
+  if (b == 0.0) throw CalcError(a == 0.0 ? kOverflow : kDivisionByZero);
+  return Finite(a / b);
+}
+
+// A negative zero is not below zero: its root is -0.
+inline double Sqrt(double x) {
+  if (x < 0.0) throw CalcError(kInvalidArgument);
+  return std::sqrt(x);
+}
+
+inline double Exp(double x) { return Finite(std::exp(x)); }
+
+// A negative base (not -0) with a fractional exponent has no real power.
+inline double Pow(double base, double exponent) {
+  if (base < 0.0 && std::trunc(exponent) != exponent) throw CalcError(kInvalidArgument);
+  return Finite(std::pow(base, exponent));
+}
+
+}  // namespace flowmodel::guarded
