@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// A figure as printed in the worked examples: the value rounded to as many
+// significant digits as the printed text has, in %g form.
+inline std::string ToPrintedDigits(double value, const std::string& printed) {
+  int significant = 0;
+  bool leading = true;
+  for (char c : printed) {
+    if (c < '0' || c > '9') continue;
+    if (leading && c == '0') continue;
+    leading = false;
+    ++significant;
+  }
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*g", significant, value);
+  return buffer;
+}
