@@ -7,7 +7,19 @@
 
 namespace flowmodel {
 
+namespace {
+
+constexpr int kExactDigits = 19;  // always fits in 64 bits
+constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::int64_t kLargestExactPower = 22;
+
+}  // namespace
+
 void DecimalReader::AddSignificant(char digit) {
+  if (kept_ < kExactDigits) leading_value_ = leading_value_ * 10 + static_cast<unsigned>(digit - '0');
   if (kept_ < kKeptDigits) {
     digits_[kept_++] = digit;
   } else if (digit != '0') {
@@ -45,6 +57,9 @@ double DecimalReader::Value() const {
   if (e > 310) throw CalcError(kOverflow);  // at least 1e309
   if (e < -330) return zero;                // below 1e-330, under half the least subnormal
 
+  double magnitude = 0.0;
+  if (TryExactValue(e - kept_, magnitude)) return negative_ ? -magnitude : magnitude;
+
   // Canonical text: the kept digits, a sticky 1, and the exponent of the
   // last digit.
   char text[kKeptDigits + 32];
@@ -56,13 +71,23 @@ double DecimalReader::Value() const {
   const auto written = std::to_chars(text + length, text + sizeof text, last_digit_exponent);
   length = static_cast<int>(written.ptr - text);
 
-  double magnitude = 0.0;
   const auto parsed = std::from_chars(text, text + length, magnitude);
   if (parsed.ec == std::errc::result_out_of_range) {
     if (e > 0) throw CalcError(kOverflow);
     return zero;
   }
   return negative_ ? -magnitude : magnitude;
+}
+
+bool DecimalReader::TryExactValue(std::int64_t last_digit_exponent, double& magnitude) const {
+  if (sticky_ || kept_ > kExactDigits || leading_value_ > kLargestExactInteger) return false;
+  if (last_digit_exponent < -kLargestExactPower || last_digit_exponent > kLargestExactPower) {
+    return false;
+  }
+  const double digits = static_cast<double>(leading_value_);
+  magnitude = last_digit_exponent >= 0 ? digits * kExactPowersOfTen[last_digit_exponent]
+                                       : digits / kExactPowersOfTen[-last_digit_exponent];
+  return true;
 }
 
 }  // namespace flowmodel

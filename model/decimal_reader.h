@@ -35,8 +35,13 @@ class DecimalReader {
 
   void AddSignificant(char digit);
 
+  // Exact when both the digits and the power of ten are exact doubles: then
+  // one multiplication or division rounds correctly.
+  bool TryExactValue(std::int64_t last_digit_exponent, double& magnitude) const;
+
   char digits_[kKeptDigits];
   int kept_ = 0;
+  std::uint64_t leading_value_ = 0;  // the first up to 19 kept digits
   bool sticky_ = false;
   bool seen_digit_ = false;
   bool negative_ = false;
