@@ -63,10 +63,19 @@ double VelocityFromDp(double k, double dp, double rho) {
   return Mul(k, r);
 }
 
-double MassFlowFromVelocity(double dt, double rho, double v) {
+namespace {
+
+// ((Dt x Dt) x pi) x rho, shared by both directions of the flow formula.
+double SquareBoreTimesDensity(double dt, double rho) {
   const double a = Mul(dt, dt);
   const double b = Mul(a, kCircle);
-  const double d = Mul(b, rho);
+  return Mul(b, rho);
+}
+
+}  // namespace
+
+double MassFlowFromVelocity(double dt, double rho, double v) {
+  const double d = SquareBoreTimesDensity(dt, rho);
   const double e = Mul(d, v);
   const double f = Mul(e, kFlowUnitFactor);
   return Div(f, kSquareMillimetresPerSquareMetre);
@@ -74,9 +83,7 @@ double MassFlowFromVelocity(double dt, double rho, double v) {
 
 double VelocityFromMassFlow(double q, double dt, double rho) {
   const double n = Mul(q, kSquareMillimetresPerSquareMetre);
-  const double a = Mul(dt, dt);
-  const double b = Mul(a, kCircle);
-  const double d = Mul(b, rho);
+  const double d = SquareBoreTimesDensity(dt, rho);
   const double e = Mul(d, kFlowUnitFactor);
   return Div(n, e);
 }

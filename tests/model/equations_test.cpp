@@ -9,21 +9,13 @@
 #include <string>
 
 #include "calc_error.h"
+#include "error_code.h"
 #include "printed_digits.h"
 
 namespace flowmodel {
 namespace {
 
 #define EXPECT_PRINTED(value, printed) EXPECT_EQ(ToPrintedDigits((value), (printed)), (printed))
-
-int CodeOf(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const CalcError& error) {
-    return error.code();
-  }
-  return 0;
-}
 
 struct BoreCase {
   double t1;
@@ -155,7 +147,7 @@ TEST(Equations, FailuresCarryTheCodeOfTheFirstFailingOperation) {
        kOverflow},
       {"heat rate overflows", [=] { HeatRate(huge, 2.0); }, kOverflow},
   };
-  for (const Row& row : rows) EXPECT_EQ(CodeOf(row.step), row.code) << row.what;
+  for (const Row& row : rows) EXPECT_EQ(ErrorCodeOf(row.step), row.code) << row.what;
 }
 
 TEST(Equations, EdgeValuesThatMustNotFail) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc_error.h"
+#include "error_code.h"
 #include "numeric_text.h"
 
 namespace flowmodel {
@@ -26,12 +27,7 @@ TEST(LeadingNumber, RaisesOverflowOnlyForNumbersBeyondTheDoubleRange) {
   const std::string texts[] = {"1e999", "-1e309 and more", std::string(400, '9'),
                                "1e" + std::string(30, '9')};
   for (const std::string& text : texts) {
-    try {
-      LeadingNumber(text);
-      ADD_FAILURE() << "no overflow for " << text.substr(0, 40);
-    } catch (const CalcError& error) {
-      EXPECT_EQ(error.code(), kOverflow);
-    }
+    EXPECT_EQ(ErrorCodeOf([&] { LeadingNumber(text); }), kOverflow) << text.substr(0, 40);
   }
 }
 

@@ -7,18 +7,14 @@
 #include <string>
 
 #include "calc_error.h"
+#include "error_code.h"
 #include "numeric_text.h"
 
 namespace flowmodel {
 namespace {
 
 int CodeOfToNumber(const std::string& text) {
-  try {
-    ToNumber(text);
-  } catch (const CalcError& error) {
-    return error.code();
-  }
-  return 0;
+  return ErrorCodeOf([&] { ToNumber(text); });
 }
 
 struct Accepted {
@@ -129,12 +125,7 @@ TEST(ToNumber, IgnoresTheLocale) {
 }
 
 int CodeOfStateCode(const std::string& text) {
-  try {
-    ToStateCode(text);
-  } catch (const CalcError& error) {
-    return error.code();
-  }
-  return 0;
+  return ErrorCodeOf([&] { ToStateCode(text); });
 }
 
 TEST(ToStateCode, RoundsHalvesToEvenWithinSixteenBits) {
