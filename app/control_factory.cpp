@@ -1,0 +1,97 @@
+#include "control_factory.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include "option_button.h"
+
+#include "graphical_button.h"
+#include "palette_colours.h"
+#include "picture_box.h"
+#include "shape_outline.h"
+#include "text_field.h"
+#include "text_looks.h"
+
+namespace velmora {
+namespace {
+
+QString ContentOf(const ControlSpec& spec) {
+  return QString::fromUtf8(spec.content.data(), static_cast<qsizetype>(spec.content.size()));
+}
+
+QLabel* NewLabel(const QString& caption, QWidget* container) {
+  auto* label = new QLabel(caption, container);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setAutoFillBackground(true);  // opaque
+  return label;
+}
+
+QWidget* NewWidget(const ControlSpec& spec, QWidget* container) {
+  const QString content = ContentOf(spec);
+  switch (spec.kind) {
+    case ControlKind::kGroupBox: return new QGroupBox(content, container);
+    case ControlKind::kNameLabel:
+    case ControlKind::kUnitLabel: return NewLabel(content, container);
+    case ControlKind::kTextField: return new TextField(container);
+    case ControlKind::kOptionButton: return new OptionButton(content, container);
+    case ControlKind::kGraphicalButton: return new GraphicalButton(QPixmap(content), container);
+    case ControlKind::kPictureBox: return new PictureBox(QPixmap(content), container);
+    case ControlKind::kShape:
+      return new ShapeOutline(ColourOf(spec.colour, container->palette()), container);
+    case ControlKind::kImage: {
+      auto* image = new QLabel(container);
+      image->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return image;
+    }
+  }
+  return nullptr;
+}
+
+// Sets `role` in the active and inactive groups only, so that a disabled
+// control keeps the toolkit's greyed-out look.
+void SetEnabledColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour) {
+  palette.setColor(QPalette::Active, role, colour);
+  palette.setColor(QPalette::Inactive, role, colour);
+}
+
+void ApplyColours(const ControlSpec& spec, QWidget& widget) {
+  QPalette palette = widget.palette();
+  const QColor colour = ColourOf(spec.colour, palette);
+  const TextLook* look = TextLookOf(spec.kind);
+  const QColor foreground = look ? ColourOf(look->foreground, palette) : QColor();
+  switch (spec.kind) {
+    case ControlKind::kTextField:
+      SetEnabledColour(palette, QPalette::Text, foreground);
+      SetEnabledColour(palette, QPalette::Base, colour);
+      break;
+    case ControlKind::kGraphicalButton: palette.setColor(QPalette::Button, colour); break;
+    case ControlKind::kGroupBox:
+    case ControlKind::kNameLabel:
+    case ControlKind::kUnitLabel:
+    case ControlKind::kOptionButton:
+    case ControlKind::kPictureBox:
+      if (look) palette.setColor(QPalette::WindowText, foreground);
+      palette.setColor(QPalette::Window, colour);
+      widget.setAutoFillBackground(true);
+      break;
+    case ControlKind::kShape:  // its colour is the outline
+    case ControlKind::kImage:  // shows nothing at all
+      return;
+  }
+  widget.setPalette(palette);
+}
+
+}  // namespace
+
+QWidget* CreateControl(const ControlSpec& spec, QWidget* container) {
+  QWidget* widget = NewWidget(spec, container);
+  widget->setObjectName(QString::fromStdString(ControlKey(spec)));
+  widget->setGeometry(PixelsFromTwips(spec.left), PixelsFromTwips(spec.top),
+                      PixelsFromTwips(spec.width), PixelsFromTwips(spec.height));
+  if (const TextLook* look = TextLookOf(spec.kind)) {
+    widget->setFont(WindowFont(look->face, look->points, look->bold, look->italic));
+  }
+  ApplyColours(spec, *widget);
+  return widget;
+}
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+#include "control_table.h"
+
+namespace velmora {
+
+// Creates the widget for one row of the control table inside `container`:
+// named by its control key, placed at its pixel geometry, with its caption
+// or bitmap, its font and its colours.
+QWidget* CreateControl(const ControlSpec& spec, QWidget* container);
+
+}  // namespace velmora

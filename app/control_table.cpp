@@ -1,0 +1,120 @@
+#include "control_table.h"
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+using enum ControlKind;
+using enum Container;
+using enum Colour;
+
+constexpr std::string_view kBanner = ":/bitmaps/banner.png";
+constexpr std::string_view kCompute = ":/bitmaps/compute.png";
+constexpr std::string_view kExit = ":/bitmaps/exit.png";
+
+// clang-format off
+constexpr std::array kControls = std::to_array<ControlSpec>({
+  // name        idx  kind              in        left  top   width height content      colour
+  {"Picture1",   -1, kPictureBox,      kForm,    2280,  120, 7410, 1335, kBanner,      kButtonFace},
+  {"Command3",   -1, kGraphicalButton, kForm,    2190, 7545, 2055,  495, kExit,        kButtonFace},
+  {"Frame1",     -1, kGroupBox,        kForm,     480, 1680, 5175, 3090, "输入",       kButtonFace},
+  {"Frame2",     -1, kGroupBox,        kForm,     480, 4800, 5175, 2430, "输出1",      kButtonFace},
+  {"Frame3",     -1, kGroupBox,        kForm,    6120, 1680, 5175, 6375, "输出2",      kActiveBorder},
+
+  {"Label2",     -1, kNameLabel,       kFrame1,   480,  525, 1335,  495, "管  径：",   kButtonFace},
+  {"Text1",       0, kTextField,       kFrame1,  1830,  495, 1815,  495, "",           kWindowBackground},
+  {"Label11",    -1, kUnitLabel,       kFrame1,  4020,  600,  495,  495, "mm",         kButtonFace},
+  {"Label3",     -1, kNameLabel,       kFrame1,   480, 1125, 1335,  495, "温度1：",    kButtonFace},
+  {"Text1",       1, kTextField,       kFrame1,  1830, 1110, 1815,  495, "",           kWhite},
+  {"Label12",    -1, kUnitLabel,       kFrame1,  4020, 1200,  615,  495, "℃",          kButtonFace},
+  {"Label1",     -1, kNameLabel,       kFrame1,   480, 1710, 1335,  495, "温度2：",    kButtonFace},
+  {"Text1",       2, kTextField,       kFrame1,  1830, 1710, 1815,  495, "",           kWindowBackground},
+  {"Label20",    -1, kUnitLabel,       kFrame1,  4020, 1800,  615,  495, "℃",          kButtonFace},
+  {"Label4",     -1, kNameLabel,       kFrame1,   480, 2280, 1335,  495, "状  态：",   kButtonFace},
+  {"Text1",       3, kTextField,       kFrame1,  1830, 2310, 1815,  495, "",           kWindowBackground},
+
+  {"Label5",     -1, kNameLabel,       kFrame2,   480,  540, 1335,  495, "密  度：",   kButtonFace},
+  {"Text1",       4, kTextField,       kFrame2,  1845,  480, 1815,  495, "",           kWindowBackground},
+  {"Label16",    -1, kUnitLabel,       kFrame2,  4020,  555,  975,  495, "kg/m3",      kButtonFace},
+  {"Label6",     -1, kNameLabel,       kFrame2,   480, 1080, 1335,  495, "流  速：",   kButtonFace},
+  {"Text1",       5, kTextField,       kFrame2,  1845, 1095, 1815,  495, "",           kWindowBackground},
+  {"Label17",    -1, kUnitLabel,       kFrame2,  4020, 1140,  735,  495, "m/s",        kButtonFace},
+  {"Label21",    -1, kNameLabel,       kFrame2,   480, 1680, 1335,  495, "热  量：",   kButtonFace},
+  {"Text1",       6, kTextField,       kFrame2,  1830, 1725, 1815,  495, "",           kWindowBackground},
+  {"Label22",    -1, kUnitLabel,       kFrame2,  4020, 1755,  855,  495, "GJ/h",       kButtonFace},
+
+  // The shapes are drawn on the group's background, under every other control.
+  {"Shape3",     -1, kShape,           kFrame3,   225,  570, 4695, 2655, "",           kGrey},
+  {"Shape5",     -1, kShape,           kFrame3,   345, 2010, 4455, 1095, "",           kGreen},
+  {"Shape4",     -1, kShape,           kFrame3,   240, 3420, 4695, 2655, "",           kGrey},
+  {"Shape6",     -1, kShape,           kFrame3,   360, 4875, 4455, 1095, "",           kGreen},
+  // Find-differential-pressure group.
+  {"Option1",     0, kOptionButton,    kFrame3,   360,  600, 1335,  375, "求差压",     kButtonFace},
+  {"Image1",     -1, kImage,           kFrame3,  2160,  720, 1335,  255, "",           kButtonFace},
+  {"Command2",   -1, kGraphicalButton, kFrame3,  2160,  705, 1335,  375, kCompute,     kActiveBorder},
+  {"Label7",     -1, kNameLabel,       kFrame3,   720, 1260, 1215,  495, "流量：",     kButtonFace},
+  {"Text1",       7, kTextField,       kFrame3,  1920, 1275, 1815,  495, "",           kWindowBackground},
+  {"Label18",    -1, kUnitLabel,       kFrame3,  3990, 1290,  735,  375, "t/h",        kButtonFace},
+  {"Label8",     -1, kNameLabel,       kFrame3,   720, 2280, 1095,  495, "差压：",     kButtonFace},
+  {"Text1",       8, kTextField,       kFrame3,  1920, 2295, 1815,  495, "",           kWindowBackground},
+  {"Label15",    -1, kUnitLabel,       kFrame3,  3990, 2370,  735,  375, "Pa",         kButtonFace},
+  // Find-flow group.
+  {"Option1",     1, kOptionButton,    kFrame3,   360, 3480, 1335,  375, "求流量",     kButtonFace},
+  {"Command1",   -1, kGraphicalButton, kFrame3,  2160, 3555, 1335,  375, kCompute,     kActiveBorder},
+  {"Label9",     -1, kNameLabel,       kFrame3,   720, 4140, 1095,  495, "差压：",     kButtonFace},
+  {"Text1",       9, kTextField,       kFrame3,  1920, 4140, 1815,  495, "",           kWindowBackground},
+  {"Label19",    -1, kUnitLabel,       kFrame3,  3990, 4185,  735,  375, "Pa",         kButtonFace},
+  {"Label10",    -1, kNameLabel,       kFrame3,   720, 5160, 1215,  495, "流量：",     kButtonFace},
+  {"Text1",      10, kTextField,       kFrame3,  1920, 5160, 1815,  495, "",           kWindowBackground},
+  {"Label14",    -1, kUnitLabel,       kFrame3,  3990, 5190,  735,  375, "t/h",        kButtonFace},
+});
+
+constexpr std::array kFieldRows = std::to_array<FieldRow>({
+  { 0, "Label2",  "Label11"},
+  { 1, "Label3",  "Label12"},
+  { 2, "Label1",  "Label20"},
+  { 3, "Label4",  ""},
+  { 4, "Label5",  "Label16"},
+  { 5, "Label6",  "Label17"},
+  { 6, "Label21", "Label22"},
+  { 7, "Label7",  "Label18"},
+  { 8, "Label8",  "Label15"},
+  { 9, "Label9",  "Label19"},
+  {10, "Label10", "Label14"},
+});
+// clang-format on
+
+constexpr std::array<std::string_view, 17> kFocusOrder = {
+    "Option1(0)", "Option1(1)", "Command1", "Command2", "Command3", "Text1(0)",
+    "Text1(1)",   "Text1(2)",   "Text1(4)", "Picture1", "Text1(3)", "Text1(5)",
+    "Text1(6)",   "Text1(7)",   "Text1(8)", "Text1(9)", "Text1(10)",
+};
+
+constexpr std::array kAccessibleCaptions = std::to_array<AccessibleCaption>({
+    {"Command1", "计算"},
+    {"Command2", "计算"},
+    {"Command3", "退出"},
+    {"Picture1", "Velmora"},
+});
+
+// Twips that are not whole pixels would be rounded differently by each reader.
+static_assert(std::ranges::all_of(kControls, [](const ControlSpec& c) {
+  return c.left % kTwipsPerPixel == 0 && c.top % kTwipsPerPixel == 0 &&
+         c.width % kTwipsPerPixel == 0 && c.height % kTwipsPerPixel == 0;
+}));
+
+}  // namespace
+
+std::string ControlKey(const ControlSpec& spec) {
+  std::string key(spec.name);
+  if (spec.index >= 0) key += "(" + std::to_string(spec.index) + ")";
+  return key;
+}
+
+std::span<const ControlSpec> Controls() { return kControls; }
+std::span<const FieldRow> FieldRows() { return kFieldRows; }
+std::span<const std::string_view> FocusOrder() { return kFocusOrder; }
+std::span<const AccessibleCaption> AccessibleCaptions() { return kAccessibleCaptions; }
+
+}  // namespace velmora

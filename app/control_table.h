@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// What a row of the control table creates.
+enum class ControlKind {
+  kGroupBox,
+  kNameLabel,        // the name of a field's row, e.g. "管  径："
+  kUnitLabel,        // the unit after a field, e.g. "mm"
+  kTextField,
+  kOptionButton,
+  kGraphicalButton,  // shows a bitmap and no caption
+  kPictureBox,
+  kShape,            // one-pixel rectangle outline
+  kImage,            // empty image: shows nothing, takes no input
+};
+
+// The widget a control is placed in; positions are relative to its top-left corner.
+enum class Container { kForm, kFrame1, kFrame2, kFrame3 };
+
+// Colours by what they stand for. The system colours are looked up in the
+// palette (see palette_colours.h); the others are fixed RGB values.
+enum class Colour {
+  kWindowBackground,
+  kButtonFace,
+  kActiveBorder,
+  kButtonText,
+  kGreen,
+  kGrey,
+  kWhite,
+};
+
+struct ControlSpec {
+  std::string_view name;  // control name, e.g. "Text1" or "Label2"
+  int index;              // element of a control array, or -1
+  ControlKind kind;
+  Container container;
+  int left, top, width, height;  // twips
+  std::string_view content;      // caption, or the resource path of a bitmap
+  Colour colour;                 // background; for a shape its outline
+};
+
+// 15 twips make one pixel at 96 dpi.
+inline constexpr int kTwipsPerPixel = 15;
+constexpr int PixelsFromTwips(int twips) { return twips / kTwipsPerPixel; }
+
+// "Text1(3)" for an array element, "Label2" otherwise: the object name of
+// the widget and the key every other table uses.
+std::string ControlKey(const ControlSpec& spec);
+
+// Every control of the window, containers before their contents and, within
+// a container, from the bottom of the stacking order to the top.
+std::span<const ControlSpec> Controls();
+
+// A text field with the labels of its row, for the field's accessible name.
+struct FieldRow {
+  int field;                  // FieldIndex
+  std::string_view nameLabel;
+  std::string_view unitLabel;  // empty when the row has no unit
+};
+std::span<const FieldRow> FieldRows();
+
+// Controls that can take the keyboard focus, in the order Tab visits them.
+std::span<const std::string_view> FocusOrder();
+
+// Controls without a caption that a screen reader must still be able to name.
+struct AccessibleCaption {
+  std::string_view control;
+  std::string_view name;
+};
+std::span<const AccessibleCaption> AccessibleCaptions();
+
+}  // namespace velmora

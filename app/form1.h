@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "field_set.h"
+#include "message_sink.h"
+
+class QRadioButton;
+
+namespace velmora {
+
+class TextField;
+class TextFieldSet;
+struct EnableStep;
+
+// The program's one window: the flow meter calculator with its input,
+// result and mode groups. All arithmetic happens in the flow model; the
+// window holds the texts, switches modes and checks what is typed.
+class Form1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Messages go to `sink`, or to modal message boxes over the window when it
+  // is null.
+  explicit Form1(flowmodel::MessageSink* sink = nullptr);
+  ~Form1() override;
+
+  // Start-up state: every field "0" and find-flow mode selected.
+  void load();
+
+  // The control with this key ("Text1(3)", "Command1", ...), or nullptr.
+  QWidget* control(std::string_view key) const;
+  TextField* text1(int index) const { return text1_[static_cast<std::size_t>(index)]; }
+
+ private:
+  void createControls();
+  void nameFieldsForScreenReaders();
+  void setFocusOrder();
+  void connectHandlers();
+  void applyMode(std::span<const EnableStep> steps);
+
+  void onCommand1Click();
+  void onCommand2Click();
+  void onCommand3Click();
+  void onOption1Click(int index);
+  void onText1Change(int index);
+  void onText1GotFocus(int index);
+
+  std::unordered_map<std::string, QWidget*> controls_;
+  std::array<TextField*, flowmodel::kFieldCount> text1_{};
+  std::array<QRadioButton*, 2> option1_{};
+  std::unique_ptr<flowmodel::MessageSink> ownSink_;
+  flowmodel::MessageSink* sink_;
+  std::unique_ptr<TextFieldSet> fields_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,51 @@
+#include "graphical_button.h"
+
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace velmora {
+namespace {
+
+// Width of the raised edge drawn around the face of a classic button.
+constexpr int kEdge = 2;
+
+// Top-left corner that centres `inner` on `outer`; negative offsets when
+// `inner` is larger, which leaves the overhang to the clip.
+QPoint CentredCorner(const QRect& outer, const QSize& inner) {
+  return {outer.left() + (outer.width() - inner.width()) / 2,
+          outer.top() + (outer.height() - inner.height()) / 2};
+}
+
+}  // namespace
+
+GraphicalButton::GraphicalButton(const QPixmap& bitmap, QWidget* parent)
+    : QPushButton(parent), bitmap_(bitmap) {}
+
+QRect GraphicalButton::faceRect() const { return rect().adjusted(kEdge, kEdge, -kEdge, -kEdge); }
+
+void GraphicalButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+  const QRect face = faceRect();
+  const QPixmap shown =
+      isEnabled() ? bitmap_ : style()->generatedIconPixmap(QIcon::Disabled, bitmap_, &option);
+  QPoint corner = CentredCorner(face, shown.deviceIndependentSize().toSize());
+  if (isDown()) corner += QPoint(1, 1);  // the picture sinks with the pressed button
+  painter.save();
+  painter.setClipRect(face);
+  painter.drawPixmap(corner, shown);
+  painter.restore();
+
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = face.adjusted(1, 1, -1, -1);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+}
+
+}  // namespace velmora

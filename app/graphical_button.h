@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+
+namespace velmora {
+
+// A push button that shows a bitmap instead of a caption: the bitmap is
+// centred on the button face and clipped to it, so a bitmap larger than the
+// button loses its edges rather than being scaled.
+class GraphicalButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  GraphicalButton(const QPixmap& bitmap, QWidget* parent = nullptr);
+
+  const QPixmap& bitmap() const { return bitmap_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QRect faceRect() const;
+
+  QPixmap bitmap_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,24 @@
+#include "message_box_sink.h"
+
+#include <QMessageBox>
+
+#include "calculation_runs.h"
+
+namespace velmora {
+
+MessageBoxSink::MessageBoxSink(QWidget* parent) : parent_(parent) {}
+
+void MessageBoxSink::Show(const std::string& text) {
+  const auto& title = flowmodel::kApplicationTitle;
+  QMessageBox box(parent_);
+  box.setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+  box.setIcon(QMessageBox::NoIcon);
+  box.setTextFormat(Qt::PlainText);
+  // Messages end their lines the DOS way; a lone carriage return would show
+  // as a stray glyph in a Qt label.
+  box.setText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+}
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+#include "program_start.h"
+
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTranslator>
+
+#include "form1.h"
+#include "text_field.h"
+
+namespace velmora {
+
+bool InstallChineseButtonTexts(QCoreApplication& application) {
+  auto* translator = new QTranslator(&application);
+  if (!translator->load(QStringLiteral("qtbase_zh_CN"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
+
+void StartForm1(Form1& form) {
+  form.load();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    form.move(screen->availableGeometry().topLeft());
+  }
+  form.show();
+  form.text1(0)->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace velmora

@@ -1,0 +1,18 @@
+#pragma once
+
+class QCoreApplication;
+
+namespace velmora {
+
+class Form1;
+
+// Qt's standard buttons in Chinese ("确定" for OK), from Qt's own zh_CN
+// translation as installed with Qt. False when the translation is missing,
+// which leaves them in English.
+bool InstallChineseButtonTexts(QCoreApplication& application);
+
+// Runs the window's Load, shows it at the top-left corner of the screen and
+// puts the focus into the first field.
+void StartForm1(Form1& form);
+
+}  // namespace velmora

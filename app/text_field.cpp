@@ -1,0 +1,35 @@
+#include "text_field.h"
+
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <utility>
+
+namespace velmora {
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
+
+void TextField::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  const bool returning = event->reason() == Qt::ActiveWindowFocusReason && leftWithWindow_;
+  leftWithWindow_ = false;
+  if (returning) return;
+  if (event->reason() == Qt::MouseFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton) {
+    awaitingFocusClick_ = true;
+    return;
+  }
+  emit entered();
+}
+
+void TextField::focusOutEvent(QFocusEvent* event) {
+  leftWithWindow_ =
+      event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+  awaitingFocusClick_ = false;
+  QLineEdit::focusOutEvent(event);
+}
+
+void TextField::mousePressEvent(QMouseEvent* event) {
+  QLineEdit::mousePressEvent(event);
+  if (std::exchange(awaitingFocusClick_, false)) emit entered();
+}
+
+}  // namespace velmora

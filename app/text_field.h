@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace velmora {
+
+// A single-line field that announces when the user (or the program) moves
+// into it, once the move has settled:
+// - after a mouse click has placed the caret, so that whatever the
+//   announcement selects is not undone by the click itself;
+// - not when the window merely becomes active again with the field still
+//   holding the focus (a message box closing, a switch between programs):
+//   coming back is not entering, and typing goes on at the caret.
+class TextField : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit TextField(QWidget* parent = nullptr);
+
+ signals:
+  void entered();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  bool awaitingFocusClick_ = false;  // focus came with a press not yet handled
+  bool leftWithWindow_ = false;      // focus went away with the whole window
+};
+
+}  // namespace velmora

@@ -1,0 +1,18 @@
+#include "text_field_set.h"
+
+#include <QLineEdit>
+
+namespace velmora {
+
+TextFieldSet::TextFieldSet(const std::array<QLineEdit*, flowmodel::kFieldCount>& fields)
+    : fields_(fields) {}
+
+std::string TextFieldSet::Text(flowmodel::FieldIndex index) const {
+  return fields_[static_cast<std::size_t>(index)]->text().toStdString();
+}
+
+void TextFieldSet::SetText(flowmodel::FieldIndex index, const std::string& text) {
+  fields_[static_cast<std::size_t>(index)]->setText(QString::fromStdString(text));
+}
+
+}  // namespace velmora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+// Ends a start-up benchmark run at the first frame a window puts on the
+// screen: prints how long that took since the launch time the benchmark
+// script passed in VELMORA_BENCH_LAUNCH_US (microseconds of the Unix epoch)
+// and the peak memory so far, then ends the process at once.
+class FirstFrameProbe : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit FirstFrameProbe(QWidget& window);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool painted_ = false;
+};

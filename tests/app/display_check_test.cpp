@@ -1,0 +1,50 @@
+#include <QTest>
+
+#include "display_check.h"
+
+using velmora::CanOpenWindow;
+using velmora::DisplayEnvironment;
+
+class DisplayCheckTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void decidesFromPlatformAndDisplays_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<bool>("canOpen");
+
+    QTest::newRow("nothing set") << "" << "" << "" << false;
+    QTest::newRow("X display") << "" << ":0" << "" << true;
+    QTest::newRow("Wayland display") << "" << "" << "wayland-0" << true;
+    QTest::newRow("xcb without X display") << "xcb" << "" << "wayland-0" << false;
+    QTest::newRow("xcb with X display") << "xcb" << ":99" << "" << true;
+    QTest::newRow("wayland without its display") << "wayland" << ":0" << "" << false;
+    QTest::newRow("wayland-egl with its display") << "wayland-egl" << "" << "w" << true;
+    QTest::newRow("offscreen needs no display") << "offscreen" << "" << "" << true;
+    QTest::newRow("plugin options ignored") << "offscreen:fontengine=freetype" << "" << "" << true;
+    QTest::newRow("first of a list fails, second works") << "wayland;xcb" << ":1" << "" << true;
+    QTest::newRow("no entry of a list works") << "wayland;xcb" << "" << "" << false;
+  }
+
+  void decidesFromPlatformAndDisplays() {
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(bool, canOpen);
+    const DisplayEnvironment environment{platform.toStdString(), display.toStdString(),
+                                         wayland.toStdString()};
+    QCOMPARE(CanOpenWindow(environment), canOpen);
+  }
+
+  void messageIsOneLineNamingXvfbRun() {
+    const QString message = QString::fromStdString(velmora::NoDisplayMessage("build/app/velmora"));
+    QVERIFY(!message.contains(QLatin1Char('\n')));
+    QVERIFY(message.contains(QStringLiteral("no display")));
+    QVERIFY(message.endsWith(QStringLiteral("xvfb-run -a -s \"-screen 0 1024x768x24\" build/app/velmora")));
+  }
+};
+
+QTEST_APPLESS_MAIN(DisplayCheckTest)
+#include "display_check_test.moc"

@@ -1,0 +1,248 @@
+// The window in use, through key presses and mouse clicks: the mode switch,
+// the two calculation runs, the field check, the focus order and exit.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QWindow>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "shown_form1.h"
+
+namespace {
+
+const QString kInvalidEntry = QStringLiteral("您输入错了,OK?");
+
+// Pipe bore 100 mm, temperatures 95 and 70 ℃, state code `state`.
+void TypeCommonInputs(ShownForm1& shown, const QString& state = QStringLiteral("1")) {
+  TypeInto(shown.field(0), QStringLiteral("100"));
+  TypeInto(shown.field(1), QStringLiteral("95"));
+  TypeInto(shown.field(2), QStringLiteral("70"));
+  TypeInto(shown.field(3), state);
+}
+
+QStringList FieldTexts(const ShownForm1& shown) {
+  QStringList texts;
+  for (int i = 0; i < flowmodel::kFieldCount; ++i) texts.append(shown.field(i)->text());
+  return texts;
+}
+
+// Whether the program's event loop, started as the program starts it, ends
+// after `action` without anything else closing it.
+bool EventLoopEndsAfter(const std::function<void()>& action) {
+  QTimer::singleShot(0, action);
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  giveUp.start(5000);
+  return QApplication::exec() == 0;
+}
+
+QString FocusName() {
+  return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+}  // namespace
+
+class Form1BehaviourTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void modeSwitchBothWays() {
+    ShownForm1 shown;
+    shown.field(10)->setText(QStringLiteral("33.0829"));
+
+    Click(shown.button("Option1(0)"));
+    QVERIFY(shown.button("Option1(0)")->isChecked());
+    QVERIFY(!shown.button("Option1(1)")->isChecked());
+    for (const char* key : {"Text1(7)", "Text1(8)", "Command2"}) QVERIFY2(shown.form.control(key)->isEnabled(), key);
+    for (const char* key : {"Text1(9)", "Text1(10)", "Command1"}) QVERIFY2(!shown.form.control(key)->isEnabled(), key);
+    QCOMPARE(shown.field(10)->text(), QStringLiteral("33.0829"));  // the other mode's result stays
+
+    Click(shown.button("Option1(1)"));
+    for (const char* key : {"Text1(9)", "Text1(10)", "Command1"}) QVERIFY2(shown.form.control(key)->isEnabled(), key);
+    for (const char* key : {"Text1(7)", "Text1(8)", "Command2"}) QVERIFY2(!shown.form.control(key)->isEnabled(), key);
+    for (int always = 0; always <= 6; ++always) QVERIFY(shown.field(always)->isEnabled());
+  }
+
+  void findFlowFromTypedInputs_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("velocity");  // empty: not checked
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<QString>("heatRate");
+    QTest::newRow("state 1") << "1" << "1.2125" << "33.0829" << "3.4713";
+    QTest::newRow("state 2 subtracts the column") << "2" << "" << "32.6861" << "3.4296";
+    QTest::newRow("state 2.5 rounds to 2") << "2.5" << "" << "32.6861" << "3.4296";
+    QTest::newRow("state 3 adds it") << "3" << "" << "33.4749" << "3.5124";
+  }
+
+  void findFlowFromTypedInputs() {
+    QFETCH(QString, state);
+    QFETCH(QString, velocity);
+    QFETCH(QString, flow);
+    QFETCH(QString, heatRate);
+    ShownForm1 shown;
+    TypeCommonInputs(shown, state);
+    TypeInto(shown.field(9), QStringLiteral("1000"));
+    Click(shown.button("Command1"));
+
+    QCOMPARE(shown.field(4)->text(), QStringLiteral("962.6609"));
+    if (!velocity.isEmpty()) QCOMPARE(shown.field(5)->text(), velocity);
+    QCOMPARE(shown.field(10)->text(), flow);
+    QCOMPARE(shown.field(6)->text(), heatRate);
+    QCOMPARE(shown.sink.messages, QStringList());  // typing and results pass the check silently
+  }
+
+  void findDiffPressureFromTypedInputs() {
+    ShownForm1 shown;
+    Click(shown.button("Option1(0)"));
+    TypeCommonInputs(shown);
+    TypeInto(shown.field(7), QStringLiteral("30"));
+    Click(shown.button("Command2"));
+
+    QCOMPARE(shown.field(4)->text(), QStringLiteral("962.6609"));
+    QCOMPARE(shown.field(5)->text(), QStringLiteral("1.0995"));
+    QCOMPARE(shown.field(6)->text(), QStringLiteral("3.1478"));
+    QCOMPARE(shown.field(8)->text(), QStringLiteral("822.3110"));
+    QCOMPARE(shown.sink.messages, QStringList());
+  }
+
+  void computeWithoutInputAsksForIt() {
+    ShownForm1 shown;
+    const QStringList before = FieldTexts(shown);
+    Click(shown.button("Command1"));
+    QCOMPARE(shown.sink.messages, QStringList{QStringLiteral("请输入差压值!")});
+    QCOMPARE(FieldTexts(shown), before);
+  }
+
+  void failedRunReportsTheErrorAndWritesNothing() {
+    ShownForm1 shown;
+    TypeCommonInputs(shown);
+    TypeInto(shown.field(9), QStringLiteral("1000"));
+    Click(shown.button("Command1"));
+    const QStringList results = FieldTexts(shown);
+
+    TypeInto(shown.field(1), QStringLiteral("abc"));
+    QCOMPARE(shown.sink.messages, QStringList(3, kInvalidEntry));  // one per keystroke
+    shown.sink.messages.clear();
+    Click(shown.button("Command1"));
+
+    QCOMPARE(shown.sink.messages.size(), 1);
+    QVERIFY(shown.sink.messages[0].startsWith(QStringLiteral("错误码13  原因:")));
+    QVERIFY(shown.sink.messages[0].endsWith(QStringLiteral("\r\n请输入正确数值!!")));
+    for (int result : {4, 5, 6, 10}) QCOMPARE(shown.field(result)->text(), results[result]);
+  }
+
+  void invalidTextWarnsKeepsTheTextAndTheFocus_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("warnings");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("exponent without digits") << "1e" << 1 << "1e";
+    QTest::newRow("completed exponent passes") << "1e5" << 1 << "1e5";
+    QTest::newRow("leading minus") << "-5" << 1 << "-5";
+    QTest::newRow("leading point") << ".5" << 1 << ".5";
+    QTest::newRow("letter") << "7x" << 1 << "7x";
+  }
+
+  void invalidTextWarnsKeepsTheTextAndTheFocus() {
+    QFETCH(QString, typed);
+    QFETCH(int, warnings);
+    QFETCH(QString, kept);
+    ShownForm1 shown;
+    TypeInto(shown.field(2), typed);
+    QCOMPARE(shown.sink.messages, QStringList(warnings, kInvalidEntry));
+    QCOMPARE(shown.field(2)->text(), kept);
+    QCOMPARE(FocusName(), QStringLiteral("Text1(2)"));
+  }
+
+  void deletingTheWholeTextWarns() {
+    ShownForm1 shown;
+    QTest::mouseClick(shown.field(3), Qt::LeftButton);
+    QTest::keyClick(shown.field(3), Qt::Key_Delete);
+    QCOMPARE(shown.field(3)->text(), QString());
+    QCOMPARE(shown.sink.messages, QStringList{kInvalidEntry});
+  }
+
+  // A write by the program is checked like typing, and the warning brings
+  // the focus to the field written.
+  void programWriteIsCheckedAndFocusMovesToTheField() {
+    ShownForm1 shown;
+    QCOMPARE(FocusName(), QStringLiteral("Text1(0)"));
+    shown.field(5)->setText(QStringLiteral("abc"));
+    QCOMPARE(shown.sink.messages, QStringList{kInvalidEntry});
+    QCOMPARE(FocusName(), QStringLiteral("Text1(5)"));
+    QCOMPARE(shown.field(5)->text(), QStringLiteral("abc"));
+  }
+
+  void tabVisitsTheFocusOrderSkippingDisabled_data() {
+    QTest::addColumn<bool>("findDiffPressureMode");
+    QTest::addColumn<QStringList>("visited");
+    const QStringList common = {"Option1(0)", "Option1(1)", "Command1", "Command2", "Command3",
+                                "Text1(0)",   "Text1(1)",   "Text1(2)", "Text1(4)", "Picture1",
+                                "Text1(3)",   "Text1(5)",   "Text1(6)", "Text1(7)", "Text1(8)",
+                                "Text1(9)",   "Text1(10)"};
+    QStringList findFlow = common;
+    for (const char* off : {"Command2", "Text1(7)", "Text1(8)"}) findFlow.removeOne(off);
+    QStringList findDiffPressure = common;
+    for (const char* off : {"Command1", "Text1(9)", "Text1(10)"}) findDiffPressure.removeOne(off);
+    QTest::newRow("find-flow mode") << false << findFlow;
+    QTest::newRow("find-differential-pressure mode") << true << findDiffPressure;
+  }
+
+  void tabVisitsTheFocusOrderSkippingDisabled() {
+    QFETCH(bool, findDiffPressureMode);
+    QFETCH(QStringList, visited);
+    ShownForm1 shown;
+    if (findDiffPressureMode) Click(shown.button("Option1(0)"));
+    shown.form.control("Option1(0)")->setFocus(Qt::OtherFocusReason);
+
+    QStringList order = {FocusName()};
+    for (qsizetype i = 0; i < visited.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      order.append(FocusName());
+    }
+    QCOMPARE(order.mid(0, visited.size()), visited);
+    QCOMPARE(order.last(), visited.first());  // and round again
+  }
+
+  void enteringAFieldSelectsAllOfIt() {
+    ShownForm1 shown;
+    shown.field(1)->setText(QStringLiteral("95.25"));
+    shown.field(2)->setText(QStringLiteral("70.125"));
+
+    QTest::keyClick(shown.field(0), Qt::Key_Tab);
+    QCOMPARE(FocusName(), QStringLiteral("Text1(1)"));
+    QCOMPARE(shown.field(1)->selectedText(), QStringLiteral("95.25"));
+
+    // Clicked in the middle of its text, the field still selects all of it.
+    QTest::mouseClick(shown.field(2), Qt::LeftButton, {}, QPoint(30, shown.field(2)->height() / 2));
+    QCOMPARE(FocusName(), QStringLiteral("Text1(2)"));
+    QCOMPARE(shown.field(2)->selectedText(), QStringLiteral("70.125"));
+
+    // A second click inside the field it is already in places the caret.
+    QTest::mouseClick(shown.field(2), Qt::LeftButton, {}, QPoint(30, shown.field(2)->height() / 2));
+    QVERIFY(!shown.field(2)->hasSelectedText());
+  }
+
+  void exitButtonEndsTheProgramEvenWithInvalidText() {
+    ShownForm1 shown;
+    TypeInto(shown.field(0), QStringLiteral("x"));
+    shown.sink.messages.clear();
+    QVERIFY(EventLoopEndsAfter([&] { Click(shown.button("Command3")); }));
+    QVERIFY(!shown.form.isVisible());
+    QVERIFY(shown.sink.messages.isEmpty());
+  }
+
+  void closeBoxEndsTheProgram() {
+    ShownForm1 shown;
+    QVERIFY(EventLoopEndsAfter([&] {
+      // What the window system sends when the title bar's close box is clicked.
+      QCloseEvent closeBox;
+      QApplication::sendEvent(shown.form.windowHandle(), &closeBox);
+    }));
+    QVERIFY(!shown.form.isVisible());
+  }
+};
+
+QTEST_MAIN(Form1BehaviourTest)
+#include "form1_behaviour_test.moc"

@@ -1,0 +1,86 @@
+// The real message boxes: modal, one OK button reading "确定", no icon, the
+// application title as caption; and the window's field check through them.
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "form1.h"
+#include "message_box_sink.h"
+#include "program_start.h"
+#include "text_field.h"
+
+namespace {
+
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::Information;
+  QStringList buttons;
+  bool modal = false;
+};
+
+// Runs `show`, which must open a message box, and closes the box with a
+// click on its OK button once it has been read.
+SeenBox CloseNextBox(const std::function<void()>& show) {
+  SeenBox seen;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    poll.stop();
+    seen = {box->windowTitle(), box->text(), box->icon(), {}, box->isModal()};
+    for (QAbstractButton* button : box->buttons()) seen.buttons.append(button->text());
+    QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+  });
+  poll.start(10);
+  show();
+  return seen;
+}
+
+}  // namespace
+
+class MessageBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QVERIFY(velmora::InstallChineseButtonTexts(*qApp)); }
+
+  void boxHasOneChineseOkButtonNoIconAndTheTitle() {
+    velmora::MessageBoxSink sink(nullptr);
+    const SeenBox seen = CloseNextBox([&] { sink.Show("错误码13  原因:类型不匹配\r\n请输入正确数值!!"); });
+    QCOMPARE(seen.title, QStringLiteral("Velmora"));
+    QCOMPARE(seen.buttons, QStringList{QStringLiteral("确定")});
+    QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QVERIFY(seen.modal);
+    QCOMPARE(seen.text, QStringLiteral("错误码13  原因:类型不匹配\n请输入正确数值!!"));
+  }
+
+  // After the warning box the focus is back in the field and typing goes on
+  // where it stopped: "1e" warns, the next key makes it "1e5".
+  void typingGoesOnAfterTheWarningBox() {
+    velmora::Form1 form;
+    velmora::StartForm1(form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    velmora::TextField* field = form.text1(0);
+    QTest::keyClicks(field, QStringLiteral("1"));
+
+    const SeenBox seen = CloseNextBox([&] { QTest::keyClick(field, Qt::Key_E); });
+    QCOMPARE(seen.text, QStringLiteral("您输入错了,OK?"));
+    QCOMPARE(form.focusWidget(), field);
+    // A window manager gives the window back its activation when the box
+    // closes; the offscreen platform leaves that to the program.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    QTest::keyClick(field, Qt::Key_5);
+    QCOMPARE(field->text(), QStringLiteral("1e5"));
+  }
+};
+
+QTEST_MAIN(MessageBoxTest)
+#include "message_box_test.moc"
