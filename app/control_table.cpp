@@ -108,7 +108,11 @@ static_assert(std::ranges::all_of(kControls, [](const ControlSpec& c) {
 
 std::string ControlKey(const ControlSpec& spec) {
   std::string key(spec.name);
-  if (spec.index >= 0) key += "(" + std::to_string(spec.index) + ")";
+  if (spec.index >= 0) {
+    key += '(';
+    key += std::to_string(spec.index);
+    key += ')';
+  }
   return key;
 }
 

@@ -1,6 +1,8 @@
 #include "message_box_sink.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "calculation_runs.h"
 
@@ -18,6 +20,7 @@ void MessageBoxSink::Show(const std::string& text) {
   // as a stray glyph in a Qt label.
   box.setText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   box.setStandardButtons(QMessageBox::Ok);
+  box.button(QMessageBox::Ok)->setIcon(QIcon());  // some styles decorate OK with a tick
   box.exec();
 }
 

@@ -20,6 +20,7 @@ struct SeenBox {
   QString text;
   QMessageBox::Icon icon = QMessageBox::Information;
   QStringList buttons;
+  bool buttonIcons = false;
   bool modal = false;
 };
 
@@ -32,8 +33,11 @@ SeenBox CloseNextBox(const std::function<void()>& show) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
     poll.stop();
-    seen = {box->windowTitle(), box->text(), box->icon(), {}, box->isModal()};
-    for (QAbstractButton* button : box->buttons()) seen.buttons.append(button->text());
+    seen = {box->windowTitle(), box->text(), box->icon(), {}, false, box->isModal()};
+    for (QAbstractButton* button : box->buttons()) {
+      seen.buttons.append(button->text());
+      seen.buttonIcons = seen.buttonIcons || !button->icon().isNull();
+    }
     QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
   });
   poll.start(10);
@@ -55,6 +59,7 @@ class MessageBoxTest : public QObject {
     QCOMPARE(seen.title, QStringLiteral("Velmora"));
     QCOMPARE(seen.buttons, QStringList{QStringLiteral("确定")});
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QVERIFY(!seen.buttonIcons);
     QVERIFY(seen.modal);
     QCOMPARE(seen.text, QStringLiteral("错误码13  原因:类型不匹配\n请输入正确数值!!"));
   }
