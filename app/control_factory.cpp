@@ -2,20 +2,21 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include "option_button.h"
 
 #include "graphical_button.h"
+#include "option_button.h"
 #include "palette_colours.h"
 #include "picture_box.h"
 #include "shape_outline.h"
 #include "text_field.h"
 #include "text_looks.h"
+#include "utf8_text.h"
 
 namespace velmora {
 namespace {
 
 QString ContentOf(const ControlSpec& spec) {
-  return QString::fromUtf8(spec.content.data(), static_cast<qsizetype>(spec.content.size()));
+  return FromUtf8(spec.content);
 }
 
 QLabel* NewLabel(const QString& caption, QWidget* container) {

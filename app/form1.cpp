@@ -12,16 +12,13 @@
 #include "numeric_text.h"
 #include "text_field.h"
 #include "text_field_set.h"
+#include "utf8_text.h"
 #include "window_texts.h"
 
 namespace velmora {
 namespace {
 
 constexpr QSize kClientSize(784, 573);
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // "管  径：" and "mm" give "管径 (mm)": the label without its spacing and
 // colon, then the unit in brackets when there is one.
@@ -90,7 +87,7 @@ void Form1::nameFieldsForScreenReaders() {
         AccessibleFieldName(LabelText(control(row.nameLabel)), LabelText(control(row.unitLabel))));
   }
   for (const AccessibleCaption& caption : AccessibleCaptions()) {
-    control(caption.control)->setAccessibleName(ToQString(caption.name));
+    control(caption.control)->setAccessibleName(FromUtf8(caption.name));
   }
 }
 
@@ -123,7 +120,7 @@ void Form1::connectHandlers() {
 }
 
 void Form1::load() {
-  for (TextField* field : text1_) field->setText(ToQString(flowmodel::kZeroText));
+  for (TextField* field : text1_) field->setText(FromUtf8(flowmodel::kZeroText));
   option1_[1]->setChecked(true);
   applyMode(kFindFlowMode);
 }

@@ -5,15 +5,15 @@
 #include <QPushButton>
 
 #include "calculation_runs.h"
+#include "utf8_text.h"
 
 namespace velmora {
 
 MessageBoxSink::MessageBoxSink(QWidget* parent) : parent_(parent) {}
 
 void MessageBoxSink::Show(const std::string& text) {
-  const auto& title = flowmodel::kApplicationTitle;
   QMessageBox box(parent_);
-  box.setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+  box.setWindowTitle(FromUtf8(flowmodel::kApplicationTitle));
   box.setIcon(QMessageBox::NoIcon);
   box.setTextFormat(Qt::PlainText);
   // Messages end their lines the DOS way; a lone carriage return would show

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Validates the installed menu entry and metainfo, and checks that what they
+# name is installed beside them.
+# Usage: validate.sh PREFIX APP_ID VERSION
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+prefix=$1 id=$2 version=$3
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net --explain "$metainfo"
+
+# The value of KEY in the [Desktop Entry] group (the unlocalised one).
+entry() {
+  sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$1=//p}" "$desktop"
+}
+# The text of the first ELEMENT in the metainfo.
+element() {
+  sed -n "s:.*<$1[^>]*>\([^<]*\)</$1>.*:\1:p" "$metainfo" | head -n 1
+}
+
+exec_command=$(entry Exec)
+[[ -x $prefix/bin/${exec_command%% *} ]] || fail "Exec=$exec_command is not an installed program"
+icon=$(entry Icon)
+[[ $icon == "$id" ]] || fail "Icon=$icon, expected the application id $id"
+for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
+  [[ -f $prefix/share/icons/hicolor/$size/apps/$icon.png ]] || fail "no $size icon named $icon"
+done
+[[ -f $prefix/share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "no scalable icon named $icon"
+grep -q "^Name\[zh_CN\]=" "$desktop" || fail "the menu entry has no Chinese name"
+grep -q "^Comment\[zh_CN\]=" "$desktop" || fail "the menu entry has no Chinese comment"
+
+[[ $(element id) == "$id" ]] || fail "metainfo id is '$(element id)', expected $id"
+[[ $(element launchable) == "$id.desktop" ]] ||
+  fail "metainfo launches '$(element launchable)', not the installed $id.desktop"
+binary=$(element binary)
+[[ -x $prefix/bin/$binary ]] || fail "metainfo provides binary '$binary', which is not installed"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo has no default screenshot"
+echo "OK: menu entry and metainfo are valid and name installed files"
