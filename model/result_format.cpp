@@ -46,7 +46,7 @@ std::string ScaledDigits(double magnitude) {
   if (dropped > kSignificantDigits) return "0";
   std::string kept = digits.substr(0, kSignificantDigits - dropped);
   const bool round_up = digits[kSignificantDigits - dropped] >= '5';
-  if (kept.empty()) kept = "0";
+  if (kept.empty()) kept.push_back('0');
   if (round_up) IncrementDecimal(kept);
   return kept;
 }
