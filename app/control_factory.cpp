@@ -15,8 +15,8 @@
 namespace velmora {
 namespace {
 
-QString ContentOf(const ControlSpec& spec) {
-  return FromUtf8(spec.content);
+QString ContentOf(const ControlRow& row) {
+  return FromUtf8(row.content);
 }
 
 QLabel* NewLabel(const QString& caption, QWidget* container) {
@@ -26,9 +26,9 @@ QLabel* NewLabel(const QString& caption, QWidget* container) {
   return label;
 }
 
-QWidget* NewWidget(const ControlSpec& spec, QWidget* container) {
-  const QString content = ContentOf(spec);
-  switch (spec.kind) {
+QWidget* NewWidget(const ControlRow& row, QWidget* container) {
+  const QString content = ContentOf(row);
+  switch (row.kind) {
     case ControlKind::kGroupBox: return new QGroupBox(content, container);
     case ControlKind::kNameLabel:
     case ControlKind::kUnitLabel: return NewLabel(content, container);
@@ -37,7 +37,7 @@ QWidget* NewWidget(const ControlSpec& spec, QWidget* container) {
     case ControlKind::kGraphicalButton: return new GraphicalButton(QPixmap(content), container);
     case ControlKind::kPictureBox: return new PictureBox(QPixmap(content), container);
     case ControlKind::kShape:
-      return new ShapeOutline(ColourOf(spec.colour, container->palette()), container);
+      return new ShapeOutline(ColourOf(row.colour, container->palette()), container);
     case ControlKind::kImage: {
       auto* image = new QLabel(container);
       image->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -54,12 +54,12 @@ void SetEnabledColour(QPalette& palette, QPalette::ColorRole role, const QColor&
   palette.setColor(QPalette::Inactive, role, colour);
 }
 
-void ApplyColours(const ControlSpec& spec, QWidget& widget) {
+void ApplyColours(const ControlRow& row, QWidget& widget) {
   QPalette palette = widget.palette();
-  const QColor colour = ColourOf(spec.colour, palette);
-  const TextLook* look = TextLookOf(spec.kind);
+  const QColor colour = ColourOf(row.colour, palette);
+  const TextLook* look = TextLookOf(row.kind);
   const QColor foreground = look ? ColourOf(look->foreground, palette) : QColor();
-  switch (spec.kind) {
+  switch (row.kind) {
     case ControlKind::kTextField:
       SetEnabledColour(palette, QPalette::Text, foreground);
       SetEnabledColour(palette, QPalette::Base, colour);
@@ -83,15 +83,15 @@ void ApplyColours(const ControlSpec& spec, QWidget& widget) {
 
 }  // namespace
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* container) {
-  QWidget* widget = NewWidget(spec, container);
-  widget->setObjectName(QString::fromStdString(ControlKey(spec)));
-  widget->setGeometry(PixelsFromTwips(spec.left), PixelsFromTwips(spec.top),
-                      PixelsFromTwips(spec.width), PixelsFromTwips(spec.height));
-  if (const TextLook* look = TextLookOf(spec.kind)) {
+QWidget* CreateControl(const ControlRow& row, QWidget* container) {
+  QWidget* widget = NewWidget(row, container);
+  widget->setObjectName(QString::fromStdString(ControlKey(row)));
+  widget->setGeometry(PixelsFromTwips(row.left), PixelsFromTwips(row.top),
+                      PixelsFromTwips(row.width), PixelsFromTwips(row.height));
+  if (const TextLook* look = TextLookOf(row.kind)) {
     widget->setFont(WindowFont(look->face, look->points, look->bold, look->italic));
   }
-  ApplyColours(spec, *widget);
+  ApplyColours(row, *widget);
   return widget;
 }
 

@@ -14,7 +14,7 @@ constexpr std::string_view kCompute = ":/bitmaps/compute.png";
 constexpr std::string_view kExit = ":/bitmaps/exit.png";
 
 // clang-format off
-constexpr std::array kControls = std::to_array<ControlSpec>({
+constexpr std::array kControls = std::to_array<ControlRow>({
   // name        idx  kind              in        left  top   width height content      colour
   {"Picture1",   -1, kPictureBox,      kForm,    2280,  120, 7410, 1335, kBanner,      kButtonFace},
   {"Command3",   -1, kGraphicalButton, kForm,    2190, 7545, 2055,  495, kExit,        kButtonFace},
@@ -99,24 +99,24 @@ constexpr std::array kAccessibleCaptions = std::to_array<AccessibleCaption>({
 });
 
 // Twips that are not whole pixels would be rounded differently by each reader.
-static_assert(std::ranges::all_of(kControls, [](const ControlSpec& c) {
+static_assert(std::ranges::all_of(kControls, [](const ControlRow& c) {
   return c.left % kTwipsPerPixel == 0 && c.top % kTwipsPerPixel == 0 &&
          c.width % kTwipsPerPixel == 0 && c.height % kTwipsPerPixel == 0;
 }));
 
 }  // namespace
 
-std::string ControlKey(const ControlSpec& spec) {
-  std::string key(spec.name);
-  if (spec.index >= 0) {
+std::string ControlKey(const ControlRow& row) {
+  std::string key(row.name);
+  if (row.index >= 0) {
     key += '(';
-    key += std::to_string(spec.index);
+    key += std::to_string(row.index);
     key += ')';
   }
   return key;
 }
 
-std::span<const ControlSpec> Controls() { return kControls; }
+std::span<const ControlRow> Controls() { return kControls; }
 std::span<const FieldRow> FieldRows() { return kFieldRows; }
 std::span<const std::string_view> FocusOrder() { return kFocusOrder; }
 std::span<const AccessibleCaption> AccessibleCaptions() { return kAccessibleCaptions; }

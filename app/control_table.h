@@ -35,7 +35,7 @@ enum class Colour {
   kWhite,
 };
 
-struct ControlSpec {
+struct ControlRow {
   std::string_view name;  // control name, e.g. "Text1" or "Label2"
   int index;              // element of a control array, or -1
   ControlKind kind;
@@ -51,11 +51,11 @@ constexpr int PixelsFromTwips(int twips) { return twips / kTwipsPerPixel; }
 
 // "Text1(3)" for an array element, "Label2" otherwise: the object name of
 // the widget and the key every other table uses.
-std::string ControlKey(const ControlSpec& spec);
+std::string ControlKey(const ControlRow& row);
 
 // Every control of the window, containers before their contents and, within
 // a container, from the bottom of the stacking order to the top.
-std::span<const ControlSpec> Controls();
+std::span<const ControlRow> Controls();
 
 // A text field with the labels of its row, for the field's accessible name.
 struct FieldRow {

@@ -72,12 +72,12 @@ void Form1::createControls() {
     }
     return this;
   };
-  for (const ControlSpec& spec : Controls()) {
-    QWidget* widget = CreateControl(spec, containerOf(spec.container));
-    controls_.emplace(ControlKey(spec), widget);
-    const auto element = static_cast<std::size_t>(spec.index);
-    if (spec.name == "Text1") text1_.at(element) = static_cast<TextField*>(widget);
-    if (spec.name == "Option1") option1_.at(element) = static_cast<QRadioButton*>(widget);
+  for (const ControlRow& row : Controls()) {
+    QWidget* widget = CreateControl(row, containerOf(row.container));
+    controls_.emplace(ControlKey(row), widget);
+    const auto element = static_cast<std::size_t>(row.index);
+    if (row.name == "Text1") text1_.at(element) = static_cast<TextField*>(widget);
+    if (row.name == "Option1") option1_.at(element) = static_cast<QRadioButton*>(widget);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-// The random choices of a stress run. The engine is fully specified by the
+// The random choices of a stress run. The engine is defined exactly by the
 // standard and only its raw output and integer arithmetic are used, so one
 // seed gives the same events on every machine and a failure can be replayed.
 class StressRandom {
