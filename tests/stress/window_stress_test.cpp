@@ -13,9 +13,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "form1.h"
-#include "message_sink.h"
-#include "program_start.h"
+#include "shown_form1.h"
 #include "stress_random.h"
 #include "window_events.h"
 #include "window_invariants.h"
@@ -24,14 +22,6 @@ namespace {
 
 constexpr int kDefaultEvents = 2000;
 constexpr int kLogLength = 12;
-
-// Answers every box at once, as if its OK button were pressed, and keeps
-// what it showed.
-class AnsweringSink : public flowmodel::MessageSink {
- public:
-  void Show(const std::string& text) override { shown.append(QString::fromStdString(text)); }
-  QStringList shown;
-};
 
 int EventsPerSeed() {
   const char* events = std::getenv("VELMORA_STRESS_EVENTS");
@@ -63,10 +53,10 @@ class WindowStressTest : public QObject {
 
   void randomEventsKeepTheWindowConsistent() {
     QFETCH(quint64, seed);
-    AnsweringSink sink;
-    velmora::Form1 form(&sink);
-    velmora::StartForm1(form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // Every message box is answered at once, as if its OK button were pressed.
+    ShownForm1 shown;
+    velmora::Form1& form = shown.form;
+    RecordingSink& sink = shown.sink;
 
     EventEffects effects;
     connect(qobject_cast<QAbstractButton*>(form.control("Command1")), &QAbstractButton::clicked,
@@ -79,12 +69,12 @@ class WindowStressTest : public QObject {
     const int events = EventsPerSeed();
     for (int event = 1; event <= events; ++event) {
       const WindowBefore before = Observe(form);
-      sink.shown.clear();
+      sink.messages.clear();
       effects = {};
       log.append(QStringLiteral("%1: ").arg(event) + PerformRandomEvent(form, random));
       if (log.size() > kLogLength) log.removeFirst();
       QCoreApplication::processEvents();
-      effects.messages = sink.shown;
+      effects.messages = sink.messages;
 
       if (const std::optional<QString> broken = BrokenRule(form, before, effects)) {
         QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3\nlast events:\n  %4\n"
