@@ -15,9 +15,7 @@
 namespace velmora {
 namespace {
 
-QString ContentOf(const ControlRow& row) {
-  return FromUtf8(row.content);
-}
+QString ContentOf(const ControlRow& row) { return FromUtf8(row.content); }
 
 QLabel* NewLabel(const QString& caption, QWidget* container) {
   auto* label = new QLabel(caption, container);

@@ -86,8 +86,8 @@ constexpr std::array kFieldRows = std::to_array<FieldRow>({
 // clang-format on
 
 constexpr std::array<std::string_view, 17> kFocusOrder = {
-    "Option1(0)", "Option1(1)", "Command1", "Command2", "Command3", "Text1(0)",
-    "Text1(1)",   "Text1(2)",   "Text1(4)", "Picture1", "Text1(3)", "Text1(5)",
+    "Option1(0)", "Option1(1)", "Command1", "Command2", "Command3",  "Text1(0)",
+    "Text1(1)",   "Text1(2)",   "Text1(4)", "Picture1", "Text1(3)",  "Text1(5)",
     "Text1(6)",   "Text1(7)",   "Text1(8)", "Text1(9)", "Text1(10)",
 };
 

@@ -10,14 +10,14 @@ namespace velmora {
 // What a row of the control table creates.
 enum class ControlKind {
   kGroupBox,
-  kNameLabel,        // the name of a field's row, e.g. "管  径："
-  kUnitLabel,        // the unit after a field, e.g. "mm"
+  kNameLabel,  // the name of a field's row, e.g. "管  径："
+  kUnitLabel,  // the unit after a field, e.g. "mm"
   kTextField,
   kOptionButton,
   kGraphicalButton,  // shows a bitmap and no caption
   kPictureBox,
-  kShape,            // one-pixel rectangle outline
-  kImage,            // empty image: shows nothing, takes no input
+  kShape,  // one-pixel rectangle outline
+  kImage,  // empty image: shows nothing, takes no input
 };
 
 // The widget a control is placed in; positions are relative to its top-left corner.
@@ -59,7 +59,7 @@ std::span<const ControlRow> Controls();
 
 // A text field with the labels of its row, for the field's accessible name.
 struct FieldRow {
-  int field;                  // FieldIndex
+  int field;  // FieldIndex
   std::string_view nameLabel;
   std::string_view unitLabel;  // empty when the row has no unit
 };

@@ -15,8 +15,8 @@ namespace {
 QStringList FamiliesOf(Face face) {
   switch (face) {
     case Face::kYaoTi:
-      return {QStringLiteral("方正姚体"), QStringLiteral("FZYaoTi"), QStringLiteral("AR PL UKai CN"),
-              QStringLiteral("AR PL UMing CN")};
+      return {QStringLiteral("方正姚体"), QStringLiteral("FZYaoTi"),
+              QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL UMing CN")};
     case Face::kSongTi:
       return {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN")};
   }

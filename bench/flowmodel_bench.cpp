@@ -14,9 +14,7 @@ using namespace flowmodel;
 
 class MemoryFields : public FieldSet {
  public:
-  MemoryFields() {
-    texts_ = {"100", "95", "70", "1", "0", "0", "0", "30", "0", "1000", "0"};
-  }
+  MemoryFields() { texts_ = {"100", "95", "70", "1", "0", "0", "0", "30", "0", "1000", "0"}; }
   std::string Text(FieldIndex index) const override { return texts_[static_cast<int>(index)]; }
   void SetText(FieldIndex index, const std::string& text) override {
     texts_[static_cast<int>(index)] = text;

@@ -57,11 +57,11 @@ struct RunShape {
   std::array<FieldIndex, 4> results;
 };
 
-constexpr RunShape kFindFlow{flowmodel::FindFlow,
-                             FieldIndex::kDiffPressureInput,
-                             flowmodel::kEnterDiffPressureMessage,
-                             {FieldIndex::kDensity, FieldIndex::kVelocity,
-                              FieldIndex::kFlowResult, FieldIndex::kHeatRate}};
+constexpr RunShape kFindFlow{
+    flowmodel::FindFlow,
+    FieldIndex::kDiffPressureInput,
+    flowmodel::kEnterDiffPressureMessage,
+    {FieldIndex::kDensity, FieldIndex::kVelocity, FieldIndex::kFlowResult, FieldIndex::kHeatRate}};
 
 constexpr RunShape kFindDiffPressure{flowmodel::FindDiffPressure,
                                      FieldIndex::kFlowInput,
@@ -127,9 +127,9 @@ RecordingWindow CheckRun(const RunShape& shape, const Texts& texts) {
   if (window.messages().empty()) {  // a result: the four fields, numeric
     FUZZ_CHECK(leading_code == 0 && leading != 0.0, detail);
     FUZZ_CHECK(FirstConversionFailure(texts, shape.primary) == 0, detail);
-    FUZZ_CHECK(window.writes() == std::vector<FieldIndex>(shape.results.begin(),
-                                                          shape.results.end()),
-               detail);
+    FUZZ_CHECK(
+        window.writes() == std::vector<FieldIndex>(shape.results.begin(), shape.results.end()),
+        detail);
     for (FieldIndex index : shape.results) {
       const std::string& shown = window.texts()[static_cast<std::size_t>(index)];
       FUZZ_CHECK(flowmodel::IsNumericText(shown), detail + "wrote " + Quoted(shown));
@@ -167,8 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Runs keep nothing between them: a second click on the fields the first
   // one left behaves the same, since no run writes a field it reads.
   const RecordingWindow again = CheckRun(kFindFlow, flow.texts());
-  FUZZ_CHECK(again.texts() == flow.texts() && again.messages() == flow.messages(),
-             Describe(texts));
+  FUZZ_CHECK(again.texts() == flow.texts() && again.messages() == flow.messages(), Describe(texts));
 
   // Both runs read the density from the same temperature.
   if (flow.messages().empty() && diff.messages().empty()) {

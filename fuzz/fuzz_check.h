@@ -6,9 +6,9 @@
 
 // A broken invariant ends the run at once with a readable note; libFuzzer
 // then saves the input that caused it, and the replay tool names the file.
-#define FUZZ_CHECK(condition, detail)                                                   \
-  do {                                                                                  \
-    if (!(condition)) ::fuzzcheck::Fail(#condition, __FILE__, __LINE__, (detail));     \
+#define FUZZ_CHECK(condition, detail)                                              \
+  do {                                                                             \
+    if (!(condition)) ::fuzzcheck::Fail(#condition, __FILE__, __LINE__, (detail)); \
   } while (false)
 
 namespace fuzzcheck {

@@ -85,10 +85,9 @@ std::optional<double> CheckToNumber(const std::string& text) {
 void CheckToStateCode(const std::string& text, std::optional<double> number) {
   const Outcome state = Attempt([&] { return flowmodel::ToStateCode(text); });
   if (!number) {
-    FUZZ_CHECK(state.code != 0 && state.code == Attempt([&] {
-                                                   return flowmodel::ToNumber(text);
-                                                 }).code,
-               Quoted(text));
+    FUZZ_CHECK(
+        state.code != 0 && state.code == Attempt([&] { return flowmodel::ToNumber(text); }).code,
+        Quoted(text));
     return;
   }
   const double rounded = std::nearbyint(*number);  // the default mode: halves to even

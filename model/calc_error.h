@@ -7,10 +7,10 @@ namespace flowmodel {
 
 // The failure codes a calculation can end with.
 enum ErrorCode : int {
-  kInvalidArgument = 5,   // square root of a negative, negative base to a fractional power
-  kOverflow = 6,          // result beyond the double range, 0/0, state code out of range
-  kDivisionByZero = 11,   // non-zero number divided by zero
-  kTypeMismatch = 13,     // a text that is not a number where one is required
+  kInvalidArgument = 5,  // square root of a negative, negative base to a fractional power
+  kOverflow = 6,         // result beyond the double range, 0/0, state code out of range
+  kDivisionByZero = 11,  // non-zero number divided by zero
+  kTypeMismatch = 13,    // a text that is not a number where one is required
 };
 
 // A failed conversion or operation. Raised at the first failing step and

@@ -92,4 +92,3 @@ std::string ErrorReport(const CalcError& error) {
 }
 
 }  // namespace flowmodel
-

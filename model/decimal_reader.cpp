@@ -19,7 +19,8 @@ constexpr std::int64_t kLargestExactPower = 22;
 }  // namespace
 
 void DecimalReader::AddSignificant(char digit) {
-  if (kept_ < kExactDigits) leading_value_ = leading_value_ * 10 + static_cast<unsigned>(digit - '0');
+  if (kept_ < kExactDigits)
+    leading_value_ = leading_value_ * 10 + static_cast<unsigned>(digit - '0');
   if (kept_ < kKeptDigits) {
     digits_[kept_++] = digit;
   } else if (digit != '0') {

@@ -13,16 +13,16 @@ enum class Direction {
   kFindDiffPressure,  // differential pressure from flow to the value the meter shows
 };
 
-double ExpandedBore(double d0, double t1);                  // mm
-double WaterDensity(double t1);                             // kg/m3
-double ColumnCorrection(double dt, double rho);             // Pa
-double MeterCoefficient(double dt);                         // dimensionless
-double VelocityFromDp(double k, double dp, double rho);     // m/s
+double ExpandedBore(double d0, double t1);                     // mm
+double WaterDensity(double t1);                                // kg/m3
+double ColumnCorrection(double dt, double rho);                // Pa
+double MeterCoefficient(double dt);                            // dimensionless
+double VelocityFromDp(double k, double dp, double rho);        // m/s
 double MassFlowFromVelocity(double dt, double rho, double v);  // t/h
 double VelocityFromMassFlow(double q, double dt, double rho);  // m/s
-double DpFromVelocity(double v, double k, double rho);      // Pa
-double EnthalpyDifference(double t1, double t2);            // kJ/kg
-double HeatRate(double q, double dh);                       // GJ/h
+double DpFromVelocity(double v, double k, double rho);         // Pa
+double EnthalpyDifference(double t1, double t2);               // kJ/kg
+double HeatRate(double q, double dh);                          // GJ/h
 
 // State 2 and 3 subtract or add the column correction, depending on the
 // direction; every other state leaves dp unchanged.

@@ -6,9 +6,9 @@ namespace flowmodel {
 
 // The eleven text fields of the window, by their fixed roles.
 enum class FieldIndex : int {
-  kPipeBore = 0,            // mm
-  kTemperature1 = 1,        // ℃
-  kTemperature2 = 2,        // ℃
+  kPipeBore = 0,      // mm
+  kTemperature1 = 1,  // ℃
+  kTemperature2 = 2,  // ℃
   kStateCode = 3,
   kDensity = 4,             // kg/m3
   kVelocity = 5,            // m/s

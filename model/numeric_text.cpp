@@ -19,8 +19,10 @@ class LenientScanner {
 
   double Scan() {
     DecimalReader reader;
-    if (Accept('-')) reader.SetNegative();
-    else Accept('+');
+    if (Accept('-'))
+      reader.SetNegative();
+    else
+      Accept('+');
     bool point = false;
     for (;;) {
       const char c = Peek();
@@ -81,16 +83,20 @@ class StrictScanner {
 
   bool Scan(DecimalReader& reader) {
     SkipSpaces();
-    if (Accept('-')) reader.SetNegative();
-    else Accept('+');
+    if (Accept('-'))
+      reader.SetNegative();
+    else
+      Accept('+');
     if (!ScanInteger(reader)) return false;
     if (Accept('.')) {
       while (IsDigit(Peek())) reader.AddFractionDigit(text_[pos_++]);
     }
     if (!reader.HasDigits()) return false;
     if (Accept('E') || Accept('e')) {
-      if (Accept('-')) reader.SetExponentNegative();
-      else Accept('+');
+      if (Accept('-'))
+        reader.SetExponentNegative();
+      else
+        Accept('+');
       if (!IsDigit(Peek())) return false;
       while (IsDigit(Peek())) reader.AddExponentDigit(text_[pos_++]);
     }
@@ -108,7 +114,8 @@ class StrictScanner {
   }
 
   void SkipSpaces() {
-    while (Accept(' ')) {}
+    while (Accept(' ')) {
+    }
   }
 
   std::size_t ScanDigitRun(DecimalReader& reader) {

@@ -63,7 +63,8 @@ int main(int argc, char* argv[]) {
     saved = Save(image, root, QString::fromLatin1(bitmap.file)) && saved;
   }
   for (int size : kIconSizes) {
-    saved = Save(DrawWindowIcon(size), root, QStringLiteral("icons/velmora-%1.png").arg(size)) && saved;
+    saved =
+        Save(DrawWindowIcon(size), root, QStringLiteral("icons/velmora-%1.png").arg(size)) && saved;
   }
   return saved ? 0 : 1;
 }

@@ -15,17 +15,39 @@ class DisplayCheckTest : public QObject {
     QTest::addColumn<QString>("wayland");
     QTest::addColumn<bool>("canOpen");
 
-    QTest::newRow("nothing set") << "" << "" << "" << false;
-    QTest::newRow("X display") << "" << ":0" << "" << true;
-    QTest::newRow("Wayland display") << "" << "" << "wayland-0" << true;
-    QTest::newRow("xcb without X display") << "xcb" << "" << "wayland-0" << false;
-    QTest::newRow("xcb with X display") << "xcb" << ":99" << "" << true;
-    QTest::newRow("wayland without its display") << "wayland" << ":0" << "" << false;
-    QTest::newRow("wayland-egl with its display") << "wayland-egl" << "" << "w" << true;
-    QTest::newRow("offscreen needs no display") << "offscreen" << "" << "" << true;
-    QTest::newRow("plugin options ignored") << "offscreen:fontengine=freetype" << "" << "" << true;
-    QTest::newRow("first of a list fails, second works") << "wayland;xcb" << ":1" << "" << true;
-    QTest::newRow("no entry of a list works") << "wayland;xcb" << "" << "" << false;
+    QTest::newRow("nothing set") << ""
+                                 << ""
+                                 << "" << false;
+    QTest::newRow("X display") << ""
+                               << ":0"
+                               << "" << true;
+    QTest::newRow("Wayland display") << ""
+                                     << ""
+                                     << "wayland-0" << true;
+    QTest::newRow("xcb without X display") << "xcb"
+                                           << ""
+                                           << "wayland-0" << false;
+    QTest::newRow("xcb with X display") << "xcb"
+                                        << ":99"
+                                        << "" << true;
+    QTest::newRow("wayland without its display") << "wayland"
+                                                 << ":0"
+                                                 << "" << false;
+    QTest::newRow("wayland-egl with its display") << "wayland-egl"
+                                                  << ""
+                                                  << "w" << true;
+    QTest::newRow("offscreen needs no display") << "offscreen"
+                                                << ""
+                                                << "" << true;
+    QTest::newRow("plugin options ignored") << "offscreen:fontengine=freetype"
+                                            << ""
+                                            << "" << true;
+    QTest::newRow("first of a list fails, second works") << "wayland;xcb"
+                                                         << ":1"
+                                                         << "" << true;
+    QTest::newRow("no entry of a list works") << "wayland;xcb"
+                                              << ""
+                                              << "" << false;
   }
 
   void decidesFromPlatformAndDisplays() {
@@ -42,7 +64,8 @@ class DisplayCheckTest : public QObject {
     const QString message = QString::fromStdString(velmora::NoDisplayMessage("build/app/velmora"));
     QVERIFY(!message.contains(QLatin1Char('\n')));
     QVERIFY(message.contains(QStringLiteral("no display")));
-    QVERIFY(message.endsWith(QStringLiteral("xvfb-run -a -s \"-screen 0 1024x768x24\" build/app/velmora")));
+    QVERIFY(message.endsWith(
+        QStringLiteral("xvfb-run -a -s \"-screen 0 1024x768x24\" build/app/velmora")));
   }
 };
 

@@ -2,9 +2,9 @@
 // the two calculation runs, the field check, the focus order and exit.
 #include <QApplication>
 #include <QCloseEvent>
-#include <QWindow>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "shown_form1.h"
@@ -55,13 +55,17 @@ class Form1BehaviourTest : public QObject {
     Click(shown.button("Option1(0)"));
     QVERIFY(shown.button("Option1(0)")->isChecked());
     QVERIFY(!shown.button("Option1(1)")->isChecked());
-    for (const char* key : {"Text1(7)", "Text1(8)", "Command2"}) QVERIFY2(shown.form.control(key)->isEnabled(), key);
-    for (const char* key : {"Text1(9)", "Text1(10)", "Command1"}) QVERIFY2(!shown.form.control(key)->isEnabled(), key);
+    for (const char* key : {"Text1(7)", "Text1(8)", "Command2"})
+      QVERIFY2(shown.form.control(key)->isEnabled(), key);
+    for (const char* key : {"Text1(9)", "Text1(10)", "Command1"})
+      QVERIFY2(!shown.form.control(key)->isEnabled(), key);
     QCOMPARE(shown.field(10)->text(), QStringLiteral("33.0829"));  // the other mode's result stays
 
     Click(shown.button("Option1(1)"));
-    for (const char* key : {"Text1(9)", "Text1(10)", "Command1"}) QVERIFY2(shown.form.control(key)->isEnabled(), key);
-    for (const char* key : {"Text1(7)", "Text1(8)", "Command2"}) QVERIFY2(!shown.form.control(key)->isEnabled(), key);
+    for (const char* key : {"Text1(9)", "Text1(10)", "Command1"})
+      QVERIFY2(shown.form.control(key)->isEnabled(), key);
+    for (const char* key : {"Text1(7)", "Text1(8)", "Command2"})
+      QVERIFY2(!shown.form.control(key)->isEnabled(), key);
     for (int always = 0; always <= 6; ++always) QVERIFY(shown.field(always)->isEnabled());
   }
 
@@ -70,10 +74,22 @@ class Form1BehaviourTest : public QObject {
     QTest::addColumn<QString>("velocity");  // empty: not checked
     QTest::addColumn<QString>("flow");
     QTest::addColumn<QString>("heatRate");
-    QTest::newRow("state 1") << "1" << "1.2125" << "33.0829" << "3.4713";
-    QTest::newRow("state 2 subtracts the column") << "2" << "" << "32.6861" << "3.4296";
-    QTest::newRow("state 2.5 rounds to 2") << "2.5" << "" << "32.6861" << "3.4296";
-    QTest::newRow("state 3 adds it") << "3" << "" << "33.4749" << "3.5124";
+    QTest::newRow("state 1") << "1"
+                             << "1.2125"
+                             << "33.0829"
+                             << "3.4713";
+    QTest::newRow("state 2 subtracts the column") << "2"
+                                                  << ""
+                                                  << "32.6861"
+                                                  << "3.4296";
+    QTest::newRow("state 2.5 rounds to 2") << "2.5"
+                                           << ""
+                                           << "32.6861"
+                                           << "3.4296";
+    QTest::newRow("state 3 adds it") << "3"
+                                     << ""
+                                     << "33.4749"
+                                     << "3.5124";
   }
 
   void findFlowFromTypedInputs() {

@@ -25,8 +25,8 @@ QRect FromTwips(int left, int top, int width, int height) {
   return {left / 15, top / 15, width / 15, height / 15};
 }
 
-const QStringList kUnitLabels = {"Label11", "Label12", "Label20", "Label16", "Label17", "Label22",
-                                 "Label18", "Label15", "Label19", "Label14"};
+const QStringList kUnitLabels = {"Label11", "Label12", "Label20", "Label16", "Label17",
+                                 "Label22", "Label18", "Label15", "Label19", "Label14"};
 
 }  // namespace
 
@@ -151,24 +151,33 @@ class Form1LayoutTest : public QObject {
     const QColor activeBorder = system.color(QPalette::Window);
     const QColor green(0, 128, 0);
     using R = QPalette;
-    QTest::newRow("group box") << "Frame1" << "方正姚体" << 18.0 << true << R::WindowText
-                               << buttonText << R::Window << buttonFace;
-    QTest::newRow("mode group") << "Frame3" << "方正姚体" << 18.0 << true << R::WindowText
-                                << buttonText << R::Window << activeBorder;
-    QTest::newRow("option button") << "Option1(1)" << "方正姚体" << 14.25 << true << R::WindowText
-                                   << buttonText << R::Window << buttonFace;
-    QTest::newRow("field name") << "Label7" << "方正姚体" << 18.0 << false << R::WindowText
-                                << buttonText << R::Window << buttonFace;
-    QTest::newRow("unit") << "Label16" << "宋体" << 18.0 << false << R::WindowText << buttonText
-                          << R::Window << buttonFace;
-    QTest::newRow("text field") << "Text1(0)" << "宋体" << 18.0 << false << R::Text << green
-                                << R::Base << system.color(QPalette::Base);
-    QTest::newRow("white text field") << "Text1(1)" << "宋体" << 18.0 << false << R::Text << green
-                                      << R::Base << QColor(Qt::white);
-    QTest::newRow("compute button") << "Command1" << "" << 0.0 << false << R::Button
-                                    << activeBorder << R::Button << activeBorder;
-    QTest::newRow("exit button") << "Command3" << "" << 0.0 << false << R::Button << buttonFace
-                                 << R::Button << buttonFace;
+    QTest::newRow("group box") << "Frame1"
+                               << "方正姚体" << 18.0 << true << R::WindowText << buttonText
+                               << R::Window << buttonFace;
+    QTest::newRow("mode group") << "Frame3"
+                                << "方正姚体" << 18.0 << true << R::WindowText << buttonText
+                                << R::Window << activeBorder;
+    QTest::newRow("option button")
+        << "Option1(1)"
+        << "方正姚体" << 14.25 << true << R::WindowText << buttonText << R::Window << buttonFace;
+    QTest::newRow("field name") << "Label7"
+                                << "方正姚体" << 18.0 << false << R::WindowText << buttonText
+                                << R::Window << buttonFace;
+    QTest::newRow("unit") << "Label16"
+                          << "宋体" << 18.0 << false << R::WindowText << buttonText << R::Window
+                          << buttonFace;
+    QTest::newRow("text field") << "Text1(0)"
+                                << "宋体" << 18.0 << false << R::Text << green << R::Base
+                                << system.color(QPalette::Base);
+    QTest::newRow("white text field")
+        << "Text1(1)"
+        << "宋体" << 18.0 << false << R::Text << green << R::Base << QColor(Qt::white);
+    QTest::newRow("compute button")
+        << "Command1"
+        << "" << 0.0 << false << R::Button << activeBorder << R::Button << activeBorder;
+    QTest::newRow("exit button") << "Command3"
+                                 << "" << 0.0 << false << R::Button << buttonFace << R::Button
+                                 << buttonFace;
   }
 
   void fontsAndColoursByRole() {
@@ -206,7 +215,8 @@ class Form1LayoutTest : public QObject {
 
   void startsInFindFlowModeWithZerosAndNoMessage() {
     ShownForm1 shown;
-    for (int i = 0; i < flowmodel::kFieldCount; ++i) QCOMPARE(shown.field(i)->text(), QStringLiteral("0"));
+    for (int i = 0; i < flowmodel::kFieldCount; ++i)
+      QCOMPARE(shown.field(i)->text(), QStringLiteral("0"));
     QVERIFY(!shown.button("Option1(0)")->isChecked());
     QVERIFY(shown.button("Option1(1)")->isChecked());
     const QStringList disabled = {"Text1(7)", "Text1(8)", "Command2"};

@@ -18,7 +18,8 @@ QList<QWidget*> TextControls(const velmora::Form1& form) {
   QList<QWidget*> controls;
   for (QWidget* widget : form.findChildren<QWidget*>()) {
     if (widget->objectName().isEmpty()) continue;
-    if (qobject_cast<QLabel*>(widget) && !qobject_cast<QLabel*>(widget)->text().isEmpty()) controls.append(widget);
+    if (qobject_cast<QLabel*>(widget) && !qobject_cast<QLabel*>(widget)->text().isEmpty())
+      controls.append(widget);
     if (qobject_cast<QRadioButton*>(widget)) controls.append(widget);
   }
   return controls;
@@ -68,7 +69,8 @@ class Form1ScaleTest : public QObject {
         {"Frame3", QRect(408, 112, 345, 425)},  {"Text1(10)", QRect(128, 344, 121, 33)},
         {"Command3", QRect(146, 503, 137, 33)},
     };
-    for (const auto& row : rows) QCOMPARE(shown.form.control(row.control)->geometry(), row.geometry);
+    for (const auto& row : rows)
+      QCOMPARE(shown.form.control(row.control)->geometry(), row.geometry);
   }
 
   // Each text drawn at scale 2 stays inside its control, clear of the right
@@ -80,18 +82,23 @@ class Form1ScaleTest : public QObject {
     QCOMPARE(controls.size(), 23);  // 21 labels and the two option buttons
     for (QWidget* control : controls) {
       const QString name = control->objectName();
-      const QString text = qobject_cast<QLabel*>(control) ? qobject_cast<QLabel*>(control)->text()
-                                                          : qobject_cast<QRadioButton*>(control)->text();
+      const QString text = qobject_cast<QLabel*>(control)
+                               ? qobject_cast<QLabel*>(control)->text()
+                               : qobject_cast<QRadioButton*>(control)->text();
       if (text.endsWith(QChar(0xFF1A))) continue;  // a full-width colon's empty half may be cut off
       const QImage image = control->grab().toImage();
       QCOMPARE(image.width(), qRound(control->width() * kScale));
       const auto [first, last] = InkColumns(image);
       QVERIFY2(first >= 0, qPrintable(name + " shows nothing"));
-      QVERIFY2(last < image.width() - 1, qPrintable(name + QStringLiteral(": \"") + text + "\" is cut off"));
+      QVERIFY2(last < image.width() - 1,
+               qPrintable(name + QStringLiteral(": \"") + text + "\" is cut off"));
       const int inkWidth = last - first + 1;
       const int advance = QFontMetrics(control->font()).horizontalAdvance(text);
       QVERIFY2(inkWidth > advance,
-               qPrintable(QStringLiteral("%1: ink %2 px for an advance of %3 logical px").arg(name).arg(inkWidth).arg(advance)));
+               qPrintable(QStringLiteral("%1: ink %2 px for an advance of %3 logical px")
+                              .arg(name)
+                              .arg(inkWidth)
+                              .arg(advance)));
     }
   }
 };

@@ -55,7 +55,8 @@ class MessageBoxTest : public QObject {
 
   void boxHasOneChineseOkButtonNoIconAndTheTitle() {
     velmora::MessageBoxSink sink(nullptr);
-    const SeenBox seen = CloseNextBox([&] { sink.Show("错误码13  原因:类型不匹配\r\n请输入正确数值!!"); });
+    const SeenBox seen =
+        CloseNextBox([&] { sink.Show("错误码13  原因:类型不匹配\r\n请输入正确数值!!"); });
     QCOMPARE(seen.title, QStringLiteral("Velmora"));
     QCOMPARE(seen.buttons, QStringList{QStringLiteral("确定")});
     QCOMPARE(seen.icon, QMessageBox::NoIcon);

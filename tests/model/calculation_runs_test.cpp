@@ -145,7 +145,9 @@ TEST(CalculationRun, InputsThatFailOnlyInOneDirection) {
   const Row rows[] = {
       {"lenient zero test passes, strict read fails", &FindFlow, {{9, "12abc"}}, kTypeMismatch},
       {"differential pressure beyond range in the zero test", &FindFlow, {{9, "1e999"}}, kOverflow},
-      {"5 Pa minus a 23.8 Pa correction under the root", &FindFlow, {{3, "2"}, {9, "5"}},
+      {"5 Pa minus a 23.8 Pa correction under the root",
+       &FindFlow,
+       {{3, "2"}, {9, "5"}},
        kInvalidArgument},
       {"flow too large to scale", &FindDiffPressure, {{7, "1e303"}}, kOverflow},
   };
@@ -165,8 +167,8 @@ TEST(ErrorReport, JoinsCodeDescriptionAndRequest) {
   for (int code : {kInvalidArgument, kOverflow, kDivisionByZero, kTypeMismatch}) {
     const CalcError error(code);
     EXPECT_FALSE(error.description().empty()) << code;
-    EXPECT_EQ(ErrorReport(error),
-              "错误码" + std::to_string(code) + "  原因:" + error.description() + "\r\n请输入正确数值!!");
+    EXPECT_EQ(ErrorReport(error), "错误码" + std::to_string(code) +
+                                      "  原因:" + error.description() + "\r\n请输入正确数值!!");
   }
 }
 

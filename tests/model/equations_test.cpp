@@ -98,10 +98,14 @@ TEST(Equations, StateCorrectionDependsOnDirection) {
     double expected;
   };
   const Row rows[] = {
-      {Direction::kFindFlow, 2, 990.0},         {Direction::kFindFlow, 3, 1010.0},
-      {Direction::kFindDiffPressure, 2, 1010.0}, {Direction::kFindDiffPressure, 3, 990.0},
-      {Direction::kFindFlow, 0, 1000.0},        {Direction::kFindFlow, 1, 1000.0},
-      {Direction::kFindFlow, -2, 1000.0},       {Direction::kFindDiffPressure, 4, 1000.0},
+      {Direction::kFindFlow, 2, 990.0},
+      {Direction::kFindFlow, 3, 1010.0},
+      {Direction::kFindDiffPressure, 2, 1010.0},
+      {Direction::kFindDiffPressure, 3, 990.0},
+      {Direction::kFindFlow, 0, 1000.0},
+      {Direction::kFindFlow, 1, 1000.0},
+      {Direction::kFindFlow, -2, 1000.0},
+      {Direction::kFindDiffPressure, 4, 1000.0},
       {Direction::kFindDiffPressure, 32767, 1000.0},
   };
   for (const Row& row : rows) {
@@ -177,9 +181,9 @@ TEST(Equations, FlowAndDifferentialPressureRoundTrip) {
           const double k = MeterCoefficient(dt);
           const double used = ApplyStateCorrection(Direction::kFindFlow, state, dp, c);
           const double q = MassFlowFromVelocity(dt, rho, VelocityFromDp(k, used, rho));
-          const double back = ApplyStateCorrection(
-              Direction::kFindDiffPressure, state,
-              DpFromVelocity(VelocityFromMassFlow(q, dt, rho), k, rho), c);
+          const double back =
+              ApplyStateCorrection(Direction::kFindDiffPressure, state,
+                                   DpFromVelocity(VelocityFromMassFlow(q, dt, rho), k, rho), c);
           const double scale = std::fmax(std::fabs(dp), std::fabs(c));
           EXPECT_NEAR(back, dp, 8 * DBL_EPSILON * scale)
               << "D0 " << d0 << " t1 " << t1 << " state " << state << " dp " << dp;

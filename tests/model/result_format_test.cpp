@@ -47,7 +47,8 @@ TEST(FormatResult, PrintsAllIntegerDigitsOfTheLargestDouble) {
   // Fifteen digits round the largest double up past the double range, so
   // this one text does not read back.
   EXPECT_FALSE(IsNumericText(expected));
-  EXPECT_EQ(FormatResult(1.79769313486231e308), "179769313486231" + std::string(294, '0') + ".0000");
+  EXPECT_EQ(FormatResult(1.79769313486231e308),
+            "179769313486231" + std::string(294, '0') + ".0000");
 }
 
 TEST(IsNumericText, FollowsTheFieldCheckExamples) {

@@ -55,15 +55,55 @@ TEST(ToNumber, AcceptsTheListedNotations) {
 
 TEST(ToNumber, RejectsEverythingElseAsTypeMismatch) {
   const std::string rows[] = {
-      "", "   ", "5abc", "abc", "-", "+", ".", "-.", "+-1", "--1", "1e", "1e+", "e5",
-      "1e5.5", "1.2.3", "1..2", "1 000", "- 5", "5 .",
+      "",
+      "   ",
+      "5abc",
+      "abc",
+      "-",
+      "+",
+      ".",
+      "-.",
+      "+-1",
+      "--1",
+      "1e",
+      "1e+",
+      "e5",
+      "1e5.5",
+      "1.2.3",
+      "1..2",
+      "1 000",
+      "- 5",
+      "5 .",
       // groups of three only, and only between digits of the integer part
-      "1,5", "1,00", "1,0000", "1000,000", ",100", "1,", "1,,000", "1.000,5", "1,000.000,1",
+      "1,5",
+      "1,00",
+      "1,0000",
+      "1000,000",
+      ",100",
+      "1,",
+      "1,,000",
+      "1.000,5",
+      "1,000.000,1",
       // notations the program does not take
-      "1d3", "0x10", "inf", "-infinity", "nan", "(5)", "$5", "5%", "1_000",
+      "1d3",
+      "0x10",
+      "inf",
+      "-infinity",
+      "nan",
+      "(5)",
+      "$5",
+      "5%",
+      "1_000",
       // white space other than the space, and non-ASCII
-      "\t5", "5\n", "5\r", "\xe3\x80\x80" "5", "\xef\xbc\x95", "5\xc2\xa0",
-      std::string("5\0", 2), std::string("\0", 1),
+      "\t5",
+      "5\n",
+      "5\r",
+      "\xe3\x80\x80"
+      "5",
+      "\xef\xbc\x95",
+      "5\xc2\xa0",
+      std::string("5\0", 2),
+      std::string("\0", 1),
   };
   for (const std::string& text : rows) {
     SCOPED_TRACE(text);
@@ -130,20 +170,30 @@ int CodeOfStateCode(const std::string& text) {
 
 TEST(ToStateCode, RoundsHalvesToEvenWithinSixteenBits) {
   const std::pair<std::string, int> rows[] = {
-      {"2", 2},         {"2.4", 2},          {"2.5", 2},       {"3.5", 4},    {"2.6", 3},
-      {"-0.5", 0},      {"-1.5", -2},        {"-2.5", -2},     {"0.49999999999999994", 0},
-      {"32767", 32767}, {"32767.4", 32767},  {"-32768", -32768}, {"-32768.5", -32768},
-      {"1,002", 1002},  {"3e0", 3},
+      {"2", 2},
+      {"2.4", 2},
+      {"2.5", 2},
+      {"3.5", 4},
+      {"2.6", 3},
+      {"-0.5", 0},
+      {"-1.5", -2},
+      {"-2.5", -2},
+      {"0.49999999999999994", 0},
+      {"32767", 32767},
+      {"32767.4", 32767},
+      {"-32768", -32768},
+      {"-32768.5", -32768},
+      {"1,002", 1002},
+      {"3e0", 3},
   };
   for (const auto& [text, expected] : rows) EXPECT_EQ(ToStateCode(text), expected) << text;
 }
 
 TEST(ToStateCode, RaisesForTextsAndRangesItCannotTake) {
   const std::pair<std::string, int> rows[] = {
-      {"100000", kOverflow},    {"32767.5", kOverflow}, {"32768", kOverflow},
-      {"-32769", kOverflow},    {"-32768.6", kOverflow}, {"1e300", kOverflow},
-      {"1e999", kOverflow},     {"abc", kTypeMismatch}, {"", kTypeMismatch},
-      {"2,5", kTypeMismatch},
+      {"100000", kOverflow},   {"32767.5", kOverflow}, {"32768", kOverflow}, {"-32769", kOverflow},
+      {"-32768.6", kOverflow}, {"1e300", kOverflow},   {"1e999", kOverflow}, {"abc", kTypeMismatch},
+      {"", kTypeMismatch},     {"2,5", kTypeMismatch},
   };
   for (const auto& [text, code] : rows) EXPECT_EQ(CodeOfStateCode(text), code) << text;
 }

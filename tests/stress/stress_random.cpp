@@ -32,7 +32,8 @@ QString StressRandom::ChineseText(std::size_t length) {
   text.reserve(static_cast<qsizetype>(length));
   for (std::size_t i = 0; i < length; ++i) {
     if (Percent(30)) {
-      text += kFullWidth.at(static_cast<qsizetype>(Below(static_cast<std::size_t>(kFullWidth.size()))));
+      text +=
+          kFullWidth.at(static_cast<qsizetype>(Below(static_cast<std::size_t>(kFullWidth.size()))));
     } else {
       text += QChar(static_cast<char16_t>(0x4E00 + Below(0x9FA6 - 0x4E00)));  // CJK unified
     }
@@ -45,7 +46,8 @@ QString StressRandom::PasteText() {
   QString text;
   switch (Below(4)) {
     case 0:  // a long run of one digit, perhaps after "0.": huge, exact or tiny
-      text = QString(static_cast<qsizetype>(length), QLatin1Char(static_cast<char>('0' + Below(10))));
+      text =
+          QString(static_cast<qsizetype>(length), QLatin1Char(static_cast<char>('0' + Below(10))));
       if (Percent(50)) text.prepend(QStringLiteral("0."));
       break;
     case 1:  // a number as a spreadsheet might give it

@@ -54,14 +54,17 @@ QString Where(velmora::Form1& form) { return QStringLiteral(" in ") + Focused(fo
 // The start of a text, so that a megabyte does not fill the log.
 QString Excerpt(const QString& text) {
   QString shown = text.left(24);
-  shown.replace(QLatin1Char('\n'), QStringLiteral("\\n")).replace(QLatin1Char('\t'), QStringLiteral("\\t"));
-  return QLatin1Char('"') + shown + (text.size() > 24 ? QStringLiteral("...\"") : QStringLiteral("\"")) +
+  shown.replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+      .replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+  return QLatin1Char('"') + shown +
+         (text.size() > 24 ? QStringLiteral("...\"") : QStringLiteral("\"")) +
          QStringLiteral(" (%1 characters)").arg(text.size());
 }
 
 // Characters with a key of their own: each press carries its text.
 void TypeKeys(QWidget* target, const QString& text) {
-  for (QChar c : text) QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  for (QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 // A run of keys into a text field; a single key elsewhere, since each space
@@ -109,7 +112,8 @@ QString Paste(velmora::Form1& form, StressRandom& random) {
   const bool replace = random.Percent(50);
   if (replace) QTest::keyClick(Focused(form), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(Focused(form), Qt::Key_V, Qt::ControlModifier);
-  return (replace ? QStringLiteral("select all, paste ") : QStringLiteral("paste ")) + Excerpt(text) + Where(form);
+  return (replace ? QStringLiteral("select all, paste ") : QStringLiteral("paste ")) +
+         Excerpt(text) + Where(form);
 }
 
 QString Tab(velmora::Form1& form, StressRandom& random) {
@@ -119,7 +123,8 @@ QString Tab(velmora::Form1& form, StressRandom& random) {
   } else {
     QTest::keyClick(Focused(form), Qt::Key_Tab);
   }
-  return (back ? QStringLiteral("Shift+Tab to ") : QStringLiteral("Tab to ")) + Focused(form)->objectName();
+  return (back ? QStringLiteral("Shift+Tab to ") : QStringLiteral("Tab to ")) +
+         Focused(form)->objectName();
 }
 
 QString ClickButton(velmora::Form1& form, const char* key) {

@@ -29,7 +29,8 @@ bool IsRunReport(const QString& message) {
     return true;
   }
   for (int code : {5, 6, 11, 13}) {
-    if (message == velmora::FromUtf8(flowmodel::ErrorReport(flowmodel::CalcError(code)))) return true;
+    if (message == velmora::FromUtf8(flowmodel::ErrorReport(flowmodel::CalcError(code))))
+      return true;
   }
   return false;
 }
@@ -77,8 +78,10 @@ std::optional<QString> BrokenRunRule(const velmora::Form1& form, const WindowBef
                                      const EventEffects& effects) {
   const int runs = effects.findFlowRuns + effects.findDiffPressureRuns;
   if (runs > 1) return QStringLiteral("%1 runs from one event").arg(runs);
-  if (effects.findFlowRuns && !before.command1Enabled) return QStringLiteral("disabled Command1 ran");
-  if (effects.findDiffPressureRuns && !before.command2Enabled) return QStringLiteral("disabled Command2 ran");
+  if (effects.findFlowRuns && !before.command1Enabled)
+    return QStringLiteral("disabled Command1 ran");
+  if (effects.findDiffPressureRuns && !before.command2Enabled)
+    return QStringLiteral("disabled Command2 ran");
 
   int reports = 0;
   for (const QString& message : effects.messages) {
@@ -94,18 +97,21 @@ std::optional<QString> BrokenRunRule(const velmora::Form1& form, const WindowBef
   const QList<int> changed = ChangedFields(form, before);
   if (reports == 1) {
     if (effects.messages.size() != 1) return QStringLiteral("a run showed more than its report");
-    if (!changed.isEmpty()) return QStringLiteral("a run that reported changed Text1(%1)").arg(changed.first());
+    if (!changed.isEmpty())
+      return QStringLiteral("a run that reported changed Text1(%1)").arg(changed.first());
     return std::nullopt;
   }
   if (!effects.messages.isEmpty()) return QStringLiteral("a run's result was not a number");
   using Results = std::array<FieldIndex, 4>;
-  constexpr Results kFindFlowResults = {FieldIndex::kDensity, FieldIndex::kVelocity, FieldIndex::kHeatRate,
-                                        FieldIndex::kFlowResult};
+  constexpr Results kFindFlowResults = {FieldIndex::kDensity, FieldIndex::kVelocity,
+                                        FieldIndex::kHeatRate, FieldIndex::kFlowResult};
   constexpr Results kFindDiffPressureResults = {FieldIndex::kDensity, FieldIndex::kVelocity,
-                                                FieldIndex::kHeatRate, FieldIndex::kDiffPressureResult};
+                                                FieldIndex::kHeatRate,
+                                                FieldIndex::kDiffPressureResult};
   const Results& results = effects.findFlowRuns ? kFindFlowResults : kFindDiffPressureResults;
   for (int field : changed) {
-    if (std::find(results.begin(), results.end(), static_cast<FieldIndex>(field)) == results.end()) {
+    if (std::find(results.begin(), results.end(), static_cast<FieldIndex>(field)) ==
+        results.end()) {
       return QStringLiteral("a run wrote Text1(%1), not one of its results").arg(field);
     }
   }
@@ -121,7 +127,8 @@ std::optional<QString> BrokenRunRule(const velmora::Form1& form, const WindowBef
 
 WindowBefore Observe(const velmora::Form1& form) {
   WindowBefore before;
-  for (int i = 0; i < flowmodel::kFieldCount; ++i) before.texts[static_cast<std::size_t>(i)] = form.text1(i)->text();
+  for (int i = 0; i < flowmodel::kFieldCount; ++i)
+    before.texts[static_cast<std::size_t>(i)] = form.text1(i)->text();
   before.command1Enabled = Enabled(form, "Command1");
   before.command2Enabled = Enabled(form, "Command2");
   return before;

@@ -29,7 +29,8 @@ int EventsPerSeed() {
 }
 
 // Key and mouse events on controls that ignore them are normal here.
-void QuietAboutIgnoredEvents(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void QuietAboutIgnoredEvents(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
   if (message.contains(QStringLiteral("not accepted by receiving widget"))) return;
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
