@@ -83,7 +83,7 @@ void ApplyColours(const ControlRow& row, QWidget& widget) {
 
 QWidget* CreateControl(const ControlRow& row, QWidget* container) {
   QWidget* widget = NewWidget(row, container);
-  widget->setObjectName(QString::fromStdString(ControlKey(row)));
+  widget->setObjectName(FromUtf8(row.key));
   widget->setGeometry(PixelsFromTwips(row.left), PixelsFromTwips(row.top),
                       PixelsFromTwips(row.width), PixelsFromTwips(row.height));
   if (const TextLook* look = TextLookOf(row.kind)) {

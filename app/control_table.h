@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <span>
-#include <string>
 #include <string_view>
+
+#include "field_set.h"
 
 namespace velmora {
 
@@ -36,8 +36,9 @@ enum class Colour {
 };
 
 struct ControlRow {
-  std::string_view name;  // control name, e.g. "Text1" or "Label2"
-  int index;              // element of a control array, or -1
+  // The control's name with its index in a control array, e.g. "Text1(3)" or
+  // "Label2": the object name of the widget and the key every other table uses.
+  std::string_view key;
   ControlKind kind;
   Container container;
   int left, top, width, height;  // twips
@@ -49,17 +50,14 @@ struct ControlRow {
 inline constexpr int kTwipsPerPixel = 15;
 constexpr int PixelsFromTwips(int twips) { return twips / kTwipsPerPixel; }
 
-// "Text1(3)" for an array element, "Label2" otherwise: the object name of
-// the widget and the key every other table uses.
-std::string ControlKey(const ControlRow& row);
-
 // Every control of the window, containers before their contents and, within
 // a container, from the bottom of the stacking order to the top.
 std::span<const ControlRow> Controls();
 
 // A text field with the labels of its row, for the field's accessible name.
 struct FieldRow {
-  int field;  // FieldIndex
+  flowmodel::FieldIndex field;
+  std::string_view control;
   std::string_view nameLabel;
   std::string_view unitLabel;  // empty when the row has no unit
 };

@@ -1,8 +1,12 @@
 #include "form1.h"
 
+#include <QAbstractButton>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
+#include <initializer_list>
 
 #include "calculation_runs.h"
 #include "control_factory.h"
@@ -47,12 +51,12 @@ Form1::Form1(flowmodel::MessageSink* sink)
   // already paints itself with it.
   resize(kClientSize);
   createControls();
-  nameFieldsForScreenReaders();
+  nameControlsForScreenReaders();
   setFocusOrder();
   connectHandlers();
   std::array<QLineEdit*, flowmodel::kFieldCount> edits{};
-  std::copy(text1_.begin(), text1_.end(), edits.begin());
-  fields_ = std::make_unique<TextFieldSet>(edits);
+  std::copy(fields_.begin(), fields_.end(), edits.begin());
+  fieldSet_ = std::make_unique<TextFieldSet>(edits);
 }
 
 Form1::~Form1() = default;
@@ -74,16 +78,18 @@ void Form1::createControls() {
   };
   for (const ControlRow& row : Controls()) {
     QWidget* widget = CreateControl(row, containerOf(row.container));
-    controls_.emplace(ControlKey(row), widget);
-    const auto element = static_cast<std::size_t>(row.index);
-    if (row.name == "Text1") text1_.at(element) = static_cast<TextField*>(widget);
-    if (row.name == "Option1") option1_.at(element) = static_cast<QRadioButton*>(widget);
+    controls_.emplace(std::string(row.key), widget);
   }
+  for (const FieldRow& row : FieldRows()) {
+    fields_.at(static_cast<std::size_t>(row.field)) = static_cast<TextField*>(control(row.control));
+  }
+  findDiffPressureOption_ = static_cast<QRadioButton*>(control("Option1(0)"));
+  findFlowOption_ = static_cast<QRadioButton*>(control("Option1(1)"));
 }
 
-void Form1::nameFieldsForScreenReaders() {
+void Form1::nameControlsForScreenReaders() {
   for (const FieldRow& row : FieldRows()) {
-    text1(row.field)->setAccessibleName(
+    field(row.field)->setAccessibleName(
         AccessibleFieldName(LabelText(control(row.nameLabel)), LabelText(control(row.unitLabel))));
   }
   for (const AccessibleCaption& caption : AccessibleCaptions()) {
@@ -99,29 +105,29 @@ void Form1::setFocusOrder() {
 }
 
 void Form1::connectHandlers() {
-  connect(static_cast<QAbstractButton*>(control("Command1")), &QAbstractButton::clicked, this,
-          &Form1::onCommand1Click);
-  connect(static_cast<QAbstractButton*>(control("Command2")), &QAbstractButton::clicked, this,
-          &Form1::onCommand2Click);
-  connect(static_cast<QAbstractButton*>(control("Command3")), &QAbstractButton::clicked, this,
-          &Form1::onCommand3Click);
-  for (int i = 0; i < static_cast<int>(option1_.size()); ++i) {
+  auto clicked = [this](const char* key, void (Form1::*handler)()) {
+    connect(static_cast<QAbstractButton*>(control(key)), &QAbstractButton::clicked, this, handler);
+  };
+  clicked("Command1", &Form1::onFindFlowClicked);
+  clicked("Command2", &Form1::onFindDiffPressureClicked);
+  clicked("Command3", &Form1::onExitClicked);
+  for (QRadioButton* option : {findDiffPressureOption_, findFlowOption_}) {
     // Selecting a button, by a click or by the program, is what switches the mode.
-    connect(option1_[static_cast<std::size_t>(i)], &QAbstractButton::toggled, this,
-            [this, i](bool selected) {
-              if (selected) onOption1Click(i);
-            });
+    connect(option, &QAbstractButton::toggled, this, [this](bool selected) {
+      if (selected) onModeOptionSelected();
+    });
   }
   for (int i = 0; i < flowmodel::kFieldCount; ++i) {
+    const auto index = static_cast<flowmodel::FieldIndex>(i);
     // textChanged, unlike textEdited, also fires for the program's own writes.
-    connect(text1(i), &QLineEdit::textChanged, this, [this, i] { onText1Change(i); });
-    connect(text1(i), &TextField::entered, this, [this, i] { onText1GotFocus(i); });
+    connect(field(index), &QLineEdit::textChanged, this, [this, index] { onFieldChanged(index); });
+    connect(field(index), &TextField::entered, this, [this, index] { onFieldEntered(index); });
   }
 }
 
 void Form1::load() {
-  for (TextField* field : text1_) field->setText(FromUtf8(flowmodel::kZeroText));
-  option1_[1]->setChecked(true);
+  for (TextField* field : fields_) field->setText(FromUtf8(flowmodel::kZeroText));
+  findFlowOption_->setChecked(true);
   applyMode(kFindFlowMode);
 }
 
@@ -129,32 +135,32 @@ void Form1::applyMode(std::span<const EnableStep> steps) {
   for (const EnableStep& step : steps) control(step.control)->setEnabled(step.enabled);
 }
 
-void Form1::onCommand1Click() { flowmodel::FindFlow(*fields_, *sink_); }
+void Form1::onFindFlowClicked() { flowmodel::FindFlow(*fieldSet_, *sink_); }
 
-void Form1::onCommand2Click() { flowmodel::FindDiffPressure(*fields_, *sink_); }
+void Form1::onFindDiffPressureClicked() { flowmodel::FindDiffPressure(*fieldSet_, *sink_); }
 
-void Form1::onCommand3Click() { close(); }
+void Form1::onExitClicked() { close(); }
 
 // The mode follows the buttons' selected states, not the button clicked.
-void Form1::onOption1Click(int /*index*/) {
-  if (option1_[0]->isChecked()) {
+void Form1::onModeOptionSelected() {
+  if (findDiffPressureOption_->isChecked()) {
     applyMode(kFindDiffPressureMode);
-  } else if (option1_[1]->isChecked()) {
+  } else if (findFlowOption_->isChecked()) {
     applyMode(kFindFlowMode);
   }
 }
 
 // Warns, never blocks: the text stays as typed so it can be corrected.
-void Form1::onText1Change(int index) {
-  TextField* field = text1(index);
-  if (flowmodel::IsNumericText(field->text().toStdString())) return;
+void Form1::onFieldChanged(flowmodel::FieldIndex index) {
+  TextField* changed = field(index);
+  if (flowmodel::IsNumericText(changed->text().toStdString())) return;
   sink_->Show(InvalidEntryWarning().toStdString());
-  field->setFocus();
+  changed->setFocus();
 }
 
-void Form1::onText1GotFocus(int index) {
-  TextField* field = text1(index);
-  field->setSelection(0, static_cast<int>(field->text().size()));
+void Form1::onFieldEntered(flowmodel::FieldIndex index) {
+  TextField* entered = field(index);
+  entered->setSelection(0, static_cast<int>(entered->text().size()));
 }
 
 }  // namespace velmora

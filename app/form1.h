@@ -36,28 +36,31 @@ class Form1 : public QWidget {
 
   // The control with this key ("Text1(3)", "Command1", ...), or nullptr.
   QWidget* control(std::string_view key) const;
-  TextField* text1(int index) const { return text1_[static_cast<std::size_t>(index)]; }
+  TextField* field(flowmodel::FieldIndex index) const {
+    return fields_[static_cast<std::size_t>(index)];
+  }
 
  private:
   void createControls();
-  void nameFieldsForScreenReaders();
+  void nameControlsForScreenReaders();
   void setFocusOrder();
   void connectHandlers();
   void applyMode(std::span<const EnableStep> steps);
 
-  void onCommand1Click();
-  void onCommand2Click();
-  void onCommand3Click();
-  void onOption1Click(int index);
-  void onText1Change(int index);
-  void onText1GotFocus(int index);
+  void onFindFlowClicked();
+  void onFindDiffPressureClicked();
+  void onExitClicked();
+  void onModeOptionSelected();
+  void onFieldChanged(flowmodel::FieldIndex index);
+  void onFieldEntered(flowmodel::FieldIndex index);
 
   std::unordered_map<std::string, QWidget*> controls_;
-  std::array<TextField*, flowmodel::kFieldCount> text1_{};
-  std::array<QRadioButton*, 2> option1_{};
+  std::array<TextField*, flowmodel::kFieldCount> fields_{};  // Text1(0) to Text1(10)
+  QRadioButton* findDiffPressureOption_ = nullptr;           // Option1(0)
+  QRadioButton* findFlowOption_ = nullptr;                   // Option1(1)
   std::unique_ptr<flowmodel::MessageSink> ownSink_;
   flowmodel::MessageSink* sink_;
-  std::unique_ptr<TextFieldSet> fields_;
+  std::unique_ptr<TextFieldSet> fieldSet_;
 };
 
 }  // namespace velmora

@@ -26,7 +26,7 @@ void StartForm1(Form1& form) {
     form.move(screen->availableGeometry().topLeft());
   }
   form.show();
-  form.text1(0)->setFocus(Qt::OtherFocusReason);
+  form.field(flowmodel::FieldIndex::kPipeBore)->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace velmora

@@ -11,19 +11,22 @@
 
 namespace {
 
+using flowmodel::FieldIndex;
+using enum flowmodel::FieldIndex;
+
 const QString kInvalidEntry = QStringLiteral("您输入错了,OK?");
 
 // Pipe bore 100 mm, temperatures 95 and 70 ℃, state code `state`.
 void TypeCommonInputs(ShownForm1& shown, const QString& state = QStringLiteral("1")) {
-  TypeInto(shown.field(0), QStringLiteral("100"));
-  TypeInto(shown.field(1), QStringLiteral("95"));
-  TypeInto(shown.field(2), QStringLiteral("70"));
-  TypeInto(shown.field(3), state);
+  TypeInto(shown.field(kPipeBore), QStringLiteral("100"));
+  TypeInto(shown.field(kTemperature1), QStringLiteral("95"));
+  TypeInto(shown.field(kTemperature2), QStringLiteral("70"));
+  TypeInto(shown.field(kStateCode), state);
 }
 
 QStringList FieldTexts(const ShownForm1& shown) {
   QStringList texts;
-  for (int i = 0; i < flowmodel::kFieldCount; ++i) texts.append(shown.field(i)->text());
+  for (FieldIndex field : AllFields()) texts.append(shown.field(field)->text());
   return texts;
 }
 
@@ -50,7 +53,7 @@ class Form1BehaviourTest : public QObject {
  private slots:
   void modeSwitchBothWays() {
     ShownForm1 shown;
-    shown.field(10)->setText(QStringLiteral("33.0829"));
+    shown.field(kFlowResult)->setText(QStringLiteral("33.0829"));
 
     Click(shown.button("Option1(0)"));
     QVERIFY(shown.button("Option1(0)")->isChecked());
@@ -59,14 +62,17 @@ class Form1BehaviourTest : public QObject {
       QVERIFY2(shown.form.control(key)->isEnabled(), key);
     for (const char* key : {"Text1(9)", "Text1(10)", "Command1"})
       QVERIFY2(!shown.form.control(key)->isEnabled(), key);
-    QCOMPARE(shown.field(10)->text(), QStringLiteral("33.0829"));  // the other mode's result stays
+    QCOMPARE(shown.field(kFlowResult)->text(),
+             QStringLiteral("33.0829"));  // the other mode's result stays
 
     Click(shown.button("Option1(1)"));
     for (const char* key : {"Text1(9)", "Text1(10)", "Command1"})
       QVERIFY2(shown.form.control(key)->isEnabled(), key);
     for (const char* key : {"Text1(7)", "Text1(8)", "Command2"})
       QVERIFY2(!shown.form.control(key)->isEnabled(), key);
-    for (int always = 0; always <= 6; ++always) QVERIFY(shown.field(always)->isEnabled());
+    for (FieldIndex always :
+         {kPipeBore, kTemperature1, kTemperature2, kStateCode, kDensity, kVelocity, kHeatRate})
+      QVERIFY(shown.field(always)->isEnabled());
   }
 
   void findFlowFromTypedInputs_data() {
@@ -99,13 +105,13 @@ class Form1BehaviourTest : public QObject {
     QFETCH(QString, heatRate);
     ShownForm1 shown;
     TypeCommonInputs(shown, state);
-    TypeInto(shown.field(9), QStringLiteral("1000"));
+    TypeInto(shown.field(kDiffPressureInput), QStringLiteral("1000"));
     Click(shown.button("Command1"));
 
-    QCOMPARE(shown.field(4)->text(), QStringLiteral("962.6609"));
-    if (!velocity.isEmpty()) QCOMPARE(shown.field(5)->text(), velocity);
-    QCOMPARE(shown.field(10)->text(), flow);
-    QCOMPARE(shown.field(6)->text(), heatRate);
+    QCOMPARE(shown.field(kDensity)->text(), QStringLiteral("962.6609"));
+    if (!velocity.isEmpty()) QCOMPARE(shown.field(kVelocity)->text(), velocity);
+    QCOMPARE(shown.field(kFlowResult)->text(), flow);
+    QCOMPARE(shown.field(kHeatRate)->text(), heatRate);
     QCOMPARE(shown.sink.messages, QStringList());  // typing and results pass the check silently
   }
 
@@ -113,13 +119,13 @@ class Form1BehaviourTest : public QObject {
     ShownForm1 shown;
     Click(shown.button("Option1(0)"));
     TypeCommonInputs(shown);
-    TypeInto(shown.field(7), QStringLiteral("30"));
+    TypeInto(shown.field(kFlowInput), QStringLiteral("30"));
     Click(shown.button("Command2"));
 
-    QCOMPARE(shown.field(4)->text(), QStringLiteral("962.6609"));
-    QCOMPARE(shown.field(5)->text(), QStringLiteral("1.0995"));
-    QCOMPARE(shown.field(6)->text(), QStringLiteral("3.1478"));
-    QCOMPARE(shown.field(8)->text(), QStringLiteral("822.3110"));
+    QCOMPARE(shown.field(kDensity)->text(), QStringLiteral("962.6609"));
+    QCOMPARE(shown.field(kVelocity)->text(), QStringLiteral("1.0995"));
+    QCOMPARE(shown.field(kHeatRate)->text(), QStringLiteral("3.1478"));
+    QCOMPARE(shown.field(kDiffPressureResult)->text(), QStringLiteral("822.3110"));
     QCOMPARE(shown.sink.messages, QStringList());
   }
 
@@ -134,11 +140,11 @@ class Form1BehaviourTest : public QObject {
   void failedRunReportsTheErrorAndWritesNothing() {
     ShownForm1 shown;
     TypeCommonInputs(shown);
-    TypeInto(shown.field(9), QStringLiteral("1000"));
+    TypeInto(shown.field(kDiffPressureInput), QStringLiteral("1000"));
     Click(shown.button("Command1"));
     const QStringList results = FieldTexts(shown);
 
-    TypeInto(shown.field(1), QStringLiteral("abc"));
+    TypeInto(shown.field(kTemperature1), QStringLiteral("abc"));
     QCOMPARE(shown.sink.messages, QStringList(3, kInvalidEntry));  // one per keystroke
     shown.sink.messages.clear();
     Click(shown.button("Command1"));
@@ -146,7 +152,8 @@ class Form1BehaviourTest : public QObject {
     QCOMPARE(shown.sink.messages.size(), 1);
     QVERIFY(shown.sink.messages[0].startsWith(QStringLiteral("错误码13  原因:")));
     QVERIFY(shown.sink.messages[0].endsWith(QStringLiteral("\r\n请输入正确数值!!")));
-    for (int result : {4, 5, 6, 10}) QCOMPARE(shown.field(result)->text(), results[result]);
+    for (FieldIndex result : {kDensity, kVelocity, kHeatRate, kFlowResult})
+      QCOMPARE(shown.field(result)->text(), results[static_cast<int>(result)]);
   }
 
   void invalidTextWarnsKeepsTheTextAndTheFocus_data() {
@@ -165,17 +172,17 @@ class Form1BehaviourTest : public QObject {
     QFETCH(int, warnings);
     QFETCH(QString, kept);
     ShownForm1 shown;
-    TypeInto(shown.field(2), typed);
+    TypeInto(shown.field(kTemperature2), typed);
     QCOMPARE(shown.sink.messages, QStringList(warnings, kInvalidEntry));
-    QCOMPARE(shown.field(2)->text(), kept);
+    QCOMPARE(shown.field(kTemperature2)->text(), kept);
     QCOMPARE(FocusName(), QStringLiteral("Text1(2)"));
   }
 
   void deletingTheWholeTextWarns() {
     ShownForm1 shown;
-    QTest::mouseClick(shown.field(3), Qt::LeftButton);
-    QTest::keyClick(shown.field(3), Qt::Key_Delete);
-    QCOMPARE(shown.field(3)->text(), QString());
+    Click(shown.field(kStateCode));
+    QTest::keyClick(shown.field(kStateCode), Qt::Key_Delete);
+    QCOMPARE(shown.field(kStateCode)->text(), QString());
     QCOMPARE(shown.sink.messages, QStringList{kInvalidEntry});
   }
 
@@ -184,10 +191,10 @@ class Form1BehaviourTest : public QObject {
   void programWriteIsCheckedAndFocusMovesToTheField() {
     ShownForm1 shown;
     QCOMPARE(FocusName(), QStringLiteral("Text1(0)"));
-    shown.field(5)->setText(QStringLiteral("abc"));
+    shown.field(kVelocity)->setText(QStringLiteral("abc"));
     QCOMPARE(shown.sink.messages, QStringList{kInvalidEntry});
     QCOMPARE(FocusName(), QStringLiteral("Text1(5)"));
-    QCOMPARE(shown.field(5)->text(), QStringLiteral("abc"));
+    QCOMPARE(shown.field(kVelocity)->text(), QStringLiteral("abc"));
   }
 
   void tabVisitsTheFocusOrderSkippingDisabled_data() {
@@ -223,26 +230,26 @@ class Form1BehaviourTest : public QObject {
 
   void enteringAFieldSelectsAllOfIt() {
     ShownForm1 shown;
-    shown.field(1)->setText(QStringLiteral("95.25"));
-    shown.field(2)->setText(QStringLiteral("70.125"));
+    shown.field(kTemperature1)->setText(QStringLiteral("95.25"));
+    shown.field(kTemperature2)->setText(QStringLiteral("70.125"));
 
-    QTest::keyClick(shown.field(0), Qt::Key_Tab);
+    QTest::keyClick(shown.field(kPipeBore), Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("Text1(1)"));
-    QCOMPARE(shown.field(1)->selectedText(), QStringLiteral("95.25"));
+    QCOMPARE(shown.field(kTemperature1)->selectedText(), QStringLiteral("95.25"));
 
     // Clicked in the middle of its text, the field still selects all of it.
-    QTest::mouseClick(shown.field(2), Qt::LeftButton, {}, QPoint(30, shown.field(2)->height() / 2));
+    Click(shown.field(kTemperature2), QPoint(30, shown.field(kTemperature2)->height() / 2));
     QCOMPARE(FocusName(), QStringLiteral("Text1(2)"));
-    QCOMPARE(shown.field(2)->selectedText(), QStringLiteral("70.125"));
+    QCOMPARE(shown.field(kTemperature2)->selectedText(), QStringLiteral("70.125"));
 
     // A second click inside the field it is already in places the caret.
-    QTest::mouseClick(shown.field(2), Qt::LeftButton, {}, QPoint(30, shown.field(2)->height() / 2));
-    QVERIFY(!shown.field(2)->hasSelectedText());
+    Click(shown.field(kTemperature2), QPoint(30, shown.field(kTemperature2)->height() / 2));
+    QVERIFY(!shown.field(kTemperature2)->hasSelectedText());
   }
 
   void exitButtonEndsTheProgramEvenWithInvalidText() {
     ShownForm1 shown;
-    TypeInto(shown.field(0), QStringLiteral("x"));
+    TypeInto(shown.field(kPipeBore), QStringLiteral("x"));
     shown.sink.messages.clear();
     QVERIFY(EventLoopEndsAfter([&] { Click(shown.button("Command3")); }));
     QVERIFY(!shown.form.isVisible());

@@ -215,8 +215,8 @@ class Form1LayoutTest : public QObject {
 
   void startsInFindFlowModeWithZerosAndNoMessage() {
     ShownForm1 shown;
-    for (int i = 0; i < flowmodel::kFieldCount; ++i)
-      QCOMPARE(shown.field(i)->text(), QStringLiteral("0"));
+    for (flowmodel::FieldIndex field : AllFields())
+      QCOMPARE(shown.field(field)->text(), QStringLiteral("0"));
     QVERIFY(!shown.button("Option1(0)")->isChecked());
     QVERIFY(shown.button("Option1(1)")->isChecked());
     const QStringList disabled = {"Text1(7)", "Text1(8)", "Command2"};
@@ -226,8 +226,8 @@ class Form1LayoutTest : public QObject {
     }
     QVERIFY(shown.sink.messages.isEmpty());
     // The first field holds the focus, its zero selected to be typed over.
-    QCOMPARE(QApplication::focusWidget(), shown.field(0));
-    QCOMPARE(shown.field(0)->selectedText(), QStringLiteral("0"));
+    QCOMPARE(QApplication::focusWidget(), shown.field(flowmodel::FieldIndex::kPipeBore));
+    QCOMPARE(shown.field(flowmodel::FieldIndex::kPipeBore)->selectedText(), QStringLiteral("0"));
   }
 
   void controlsStayInPlaceWhenTheWindowGrows() {

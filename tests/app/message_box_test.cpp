@@ -8,10 +8,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "form1.h"
 #include "message_box_sink.h"
-#include "program_start.h"
-#include "text_field.h"
+#include "shown_form1.h"
 
 namespace {
 
@@ -38,7 +36,7 @@ SeenBox CloseNextBox(const std::function<void()>& show) {
       seen.buttons.append(button->text());
       seen.buttonIcons = seen.buttonIcons || !button->icon().isNull();
     }
-    QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+    Click(box->buttons().value(0));
   });
   poll.start(10);
   show();
@@ -71,7 +69,7 @@ class MessageBoxTest : public QObject {
     velmora::Form1 form;
     velmora::StartForm1(form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    velmora::TextField* field = form.text1(0);
+    velmora::TextField* field = form.field(flowmodel::FieldIndex::kPipeBore);
     QTest::keyClicks(field, QStringLiteral("1"));
 
     const SeenBox seen = CloseNextBox([&] { QTest::keyClick(field, Qt::Key_E); });

@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QStringList>
 #include <QTest>
+#include <array>
 #include <functional>
+#include <string>
 
+#include "field_set.h"
 #include "form1.h"
 #include "message_sink.h"
 #include "program_start.h"
@@ -22,6 +25,14 @@ class RecordingSink : public flowmodel::MessageSink {
   std::function<void()> whileShowing;  // runs while "the box is open"
 };
 
+// Every field, in the order of its index.
+inline std::array<flowmodel::FieldIndex, flowmodel::kFieldCount> AllFields() {
+  std::array<flowmodel::FieldIndex, flowmodel::kFieldCount> fields{};
+  for (int i = 0; i < flowmodel::kFieldCount; ++i)
+    fields[static_cast<std::size_t>(i)] = static_cast<flowmodel::FieldIndex>(i);
+  return fields;
+}
+
 // The window as the program starts it, shown, active and recording its messages.
 struct ShownForm1 {
   ShownForm1() {
@@ -29,7 +40,7 @@ struct ShownForm1 {
     if (!QTest::qWaitForWindowActive(&form)) qFatal("Form1 did not become active");
   }
 
-  velmora::TextField* field(int index) const { return form.text1(index); }
+  velmora::TextField* field(flowmodel::FieldIndex index) const { return form.field(index); }
   QAbstractButton* button(const char* key) const {
     return qobject_cast<QAbstractButton*>(form.control(key));
   }
@@ -38,15 +49,18 @@ struct ShownForm1 {
   velmora::Form1 form{&sink};
 };
 
+// A left click on `control` at `at`; by default 8 pixels in from its left
+// edge, half-way down, where an option button has its indicator and any
+// other button or field takes a click as well.
+inline void Click(QWidget* control, QPoint at = {}) {
+  QTest::mouseClick(control, Qt::LeftButton, {},
+                    at.isNull() ? QPoint(8, control->height() / 2) : at);
+}
+
 // Types `text` into a field as a person would: click into it, select what is
 // there, type over it.
 inline void TypeInto(QLineEdit* field, const QString& text) {
-  QTest::mouseClick(field, Qt::LeftButton);
+  Click(field);
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(field, text);
-}
-
-// A click in the middle of a button or at the indicator of an option button.
-inline void Click(QAbstractButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }

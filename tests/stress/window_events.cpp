@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 
+#include "shown_form1.h"
 #include "text_field.h"
 
 namespace {
@@ -128,9 +129,7 @@ QString Tab(velmora::Form1& form, StressRandom& random) {
 }
 
 QString ClickButton(velmora::Form1& form, const char* key) {
-  auto* button = qobject_cast<QAbstractButton*>(form.control(key));
-  // Left of centre, where an option button has its indicator.
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+  Click(form.control(key));
   return QStringLiteral("click ") + QLatin1String(key);
 }
 
@@ -143,8 +142,9 @@ QString ClickCompute(velmora::Form1& form, StressRandom& random) {
 }
 
 QString ClickField(velmora::Form1& form, StressRandom& random) {
-  velmora::TextField* field = form.text1(static_cast<int>(random.Below(flowmodel::kFieldCount)));
-  QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+  velmora::TextField* field =
+      form.field(static_cast<flowmodel::FieldIndex>(random.Below(flowmodel::kFieldCount)));
+  Click(field, field->rect().center());
   return QStringLiteral("click ") + field->objectName();
 }
 

@@ -7,6 +7,7 @@
 
 #include "calculation_runs.h"
 #include "numeric_text.h"
+#include "shown_form1.h"
 #include "text_field.h"
 #include "utf8_text.h"
 #include "window_texts.h"
@@ -14,8 +15,14 @@
 namespace {
 
 using flowmodel::FieldIndex;
+using enum flowmodel::FieldIndex;
 
-constexpr int Index(FieldIndex field) { return static_cast<int>(field); }
+constexpr std::size_t Index(FieldIndex field) { return static_cast<std::size_t>(field); }
+
+// "Text1(8)": how the failure log names a field.
+QString Name(const velmora::Form1& form, FieldIndex field) {
+  return form.field(field)->objectName();
+}
 
 bool Enabled(const velmora::Form1& form, const char* key) { return form.control(key)->isEnabled(); }
 
@@ -46,18 +53,19 @@ std::optional<QString> BrokenModeRule(const velmora::Form1& form) {
   if (Enabled(form, "Command2") != findDiffPressure) {
     return QStringLiteral("the enabled compute button is not the selected mode's");
   }
-  for (int field : {7, 8}) {
-    if (form.text1(field)->isEnabled() != findDiffPressure) {
-      return QStringLiteral("Text1(%1) enabled against the mode").arg(field);
+  for (FieldIndex field : {kFlowInput, kDiffPressureResult}) {
+    if (form.field(field)->isEnabled() != findDiffPressure) {
+      return Name(form, field) + QStringLiteral(" enabled against the mode");
     }
   }
-  for (int field : {9, 10}) {
-    if (form.text1(field)->isEnabled() == findDiffPressure) {
-      return QStringLiteral("Text1(%1) enabled against the mode").arg(field);
+  for (FieldIndex field : {kDiffPressureInput, kFlowResult}) {
+    if (form.field(field)->isEnabled() == findDiffPressure) {
+      return Name(form, field) + QStringLiteral(" enabled against the mode");
     }
   }
-  for (int field = 0; field <= 6; ++field) {
-    if (!form.text1(field)->isEnabled()) return QStringLiteral("Text1(%1) disabled").arg(field);
+  for (FieldIndex field :
+       {kPipeBore, kTemperature1, kTemperature2, kStateCode, kDensity, kVelocity, kHeatRate}) {
+    if (!form.field(field)->isEnabled()) return Name(form, field) + QStringLiteral(" disabled");
   }
   for (const char* key : {"Command3", "Option1(0)", "Option1(1)"}) {
     if (!Enabled(form, key)) return QLatin1String(key) + QStringLiteral(" disabled");
@@ -66,10 +74,10 @@ std::optional<QString> BrokenModeRule(const velmora::Form1& form) {
 }
 
 // The fields whose text differs from before.
-QList<int> ChangedFields(const velmora::Form1& form, const WindowBefore& before) {
-  QList<int> changed;
-  for (int i = 0; i < flowmodel::kFieldCount; ++i) {
-    if (form.text1(i)->text() != before.texts[static_cast<std::size_t>(i)]) changed.append(i);
+QList<FieldIndex> ChangedFields(const velmora::Form1& form, const WindowBefore& before) {
+  QList<FieldIndex> changed;
+  for (FieldIndex field : AllFields()) {
+    if (form.field(field)->text() != before.texts[Index(field)]) changed.append(field);
   }
   return changed;
 }
@@ -94,11 +102,11 @@ std::optional<QString> BrokenRunRule(const velmora::Form1& form, const WindowBef
   if (reports > runs) return QStringLiteral("a run's report without a run");
   if (runs == 0) return std::nullopt;
 
-  const QList<int> changed = ChangedFields(form, before);
+  const QList<FieldIndex> changed = ChangedFields(form, before);
   if (reports == 1) {
     if (effects.messages.size() != 1) return QStringLiteral("a run showed more than its report");
     if (!changed.isEmpty())
-      return QStringLiteral("a run that reported changed Text1(%1)").arg(changed.first());
+      return QStringLiteral("a run that reported changed ") + Name(form, changed.first());
     return std::nullopt;
   }
   if (!effects.messages.isEmpty()) return QStringLiteral("a run's result was not a number");
@@ -109,15 +117,15 @@ std::optional<QString> BrokenRunRule(const velmora::Form1& form, const WindowBef
                                                 FieldIndex::kHeatRate,
                                                 FieldIndex::kDiffPressureResult};
   const Results& results = effects.findFlowRuns ? kFindFlowResults : kFindDiffPressureResults;
-  for (int field : changed) {
-    if (std::find(results.begin(), results.end(), static_cast<FieldIndex>(field)) ==
-        results.end()) {
-      return QStringLiteral("a run wrote Text1(%1), not one of its results").arg(field);
+  for (FieldIndex field : changed) {
+    if (std::find(results.begin(), results.end(), field) == results.end()) {
+      return QStringLiteral("a run wrote ") + Name(form, field) +
+             QStringLiteral(", not one of its results");
     }
   }
   for (FieldIndex field : results) {
-    if (!flowmodel::IsNumericText(form.text1(Index(field))->text().toStdString())) {
-      return QStringLiteral("a run left Text1(%1) not a number").arg(Index(field));
+    if (!flowmodel::IsNumericText(form.field(field)->text().toStdString())) {
+      return QStringLiteral("a run left ") + Name(form, field) + QStringLiteral(" not a number");
     }
   }
   return std::nullopt;
@@ -127,8 +135,7 @@ std::optional<QString> BrokenRunRule(const velmora::Form1& form, const WindowBef
 
 WindowBefore Observe(const velmora::Form1& form) {
   WindowBefore before;
-  for (int i = 0; i < flowmodel::kFieldCount; ++i)
-    before.texts[static_cast<std::size_t>(i)] = form.text1(i)->text();
+  for (FieldIndex field : AllFields()) before.texts[Index(field)] = form.field(field)->text();
   before.command1Enabled = Enabled(form, "Command1");
   before.command2Enabled = Enabled(form, "Command2");
   return before;
