@@ -4,8 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "calculation_runs.h"
-#include "utf8_text.h"
+#include "window_texts.h"
 
 namespace velmora {
 
@@ -13,7 +12,7 @@ MessageBoxSink::MessageBoxSink(QWidget* parent) : parent_(parent) {}
 
 void MessageBoxSink::Show(const std::string& text) {
   QMessageBox box(parent_);
-  box.setWindowTitle(FromUtf8(flowmodel::kApplicationTitle));
+  box.setWindowTitle(MessageBoxCaption());
   box.setIcon(QMessageBox::NoIcon);
   box.setTextFormat(Qt::PlainText);
   // Messages end their lines the DOS way; a lone carriage return would show

@@ -10,6 +10,9 @@ inline QString Form1Caption() {
   return QStringLiteral("Velmora") + QString(74, QLatin1Char(' ')) + QStringLiteral("Brenvik");
 }
 
+// The caption of every message box: the first word of the window's title.
+inline QString MessageBoxCaption() { return QStringLiteral("Velmora"); }
+
 // Shown whenever a field's text stops being a number.
 inline QString InvalidEntryWarning() { return QStringLiteral("您输入错了,OK?"); }
 

@@ -2,44 +2,44 @@
 // typical and on long texts.
 #include <benchmark/benchmark.h>
 
-#include <array>
+#include <cstdint>
 #include <string>
 
 #include "calculation_runs.h"
+#include "memory_field_set.h"
 #include "numeric_text.h"
+#include "recording_sink.h"
+#include "result_format.h"
 
 namespace {
 
 using namespace flowmodel;
 
-class MemoryFields : public FieldSet {
- public:
-  MemoryFields() { texts_ = {"100", "95", "70", "1", "0", "0", "0", "30", "0", "1000", "0"}; }
-  std::string Text(FieldIndex index) const override { return texts_[static_cast<int>(index)]; }
-  void SetText(FieldIndex index, const std::string& text) override {
-    texts_[static_cast<int>(index)] = text;
-  }
+// The fields as the window starts, with 1000 Pa measured and 30 t/h asked for.
+testsupport::MemoryFieldSet StartFields() {
+  return testsupport::MemoryFieldSet(
+      {"100", "95", "70", "1", "0", "0", "0", "30", "0", "1000", "0"});
+}
 
- private:
-  std::array<std::string, kFieldCount> texts_;
-};
-
-class SilentSink : public MessageSink {
- public:
-  void Show(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
-};
-
+// The record of writes is cleared each time round; it keeps its capacity,
+// so the runs themselves are what is measured.
 void BM_FindFlow(benchmark::State& state) {
-  MemoryFields fields;
-  SilentSink sink;
-  for (auto _ : state) FindFlow(fields, sink);
+  testsupport::MemoryFieldSet fields = StartFields();
+  testsupport::RecordingSink sink;
+  for (auto _ : state) {
+    FindFlow(fields, sink);
+    fields.written.clear();
+  }
 }
 BENCHMARK(BM_FindFlow);
 
 void BM_FindDiffPressure(benchmark::State& state) {
-  MemoryFields fields;
-  SilentSink sink;
-  for (auto _ : state) FindDiffPressure(fields, sink);
+  testsupport::MemoryFieldSet fields = StartFields();
+  testsupport::RecordingSink sink;
+  for (auto _ : state) {
+    FindDiffPressure(fields, sink);
+    fields.written.clear();
+  }
 }
 BENCHMARK(BM_FindDiffPressure);
 
@@ -48,21 +48,21 @@ const std::string kLong = "0." + std::string(1'000'000, '3');
 
 void BM_ToNumber(benchmark::State& state, const std::string* text) {
   for (auto _ : state) benchmark::DoNotOptimize(ToNumber(*text));
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text->size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text->size()));
 }
 BENCHMARK_CAPTURE(BM_ToNumber, typical, &kTypical);
 BENCHMARK_CAPTURE(BM_ToNumber, million_digits, &kLong);
 
 void BM_LeadingNumber(benchmark::State& state, const std::string* text) {
   for (auto _ : state) benchmark::DoNotOptimize(LeadingNumber(*text));
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text->size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text->size()));
 }
 BENCHMARK_CAPTURE(BM_LeadingNumber, typical, &kTypical);
 BENCHMARK_CAPTURE(BM_LeadingNumber, million_digits, &kLong);
 
 void BM_IsNumericText(benchmark::State& state, const std::string* text) {
   for (auto _ : state) benchmark::DoNotOptimize(IsNumericText(*text));
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text->size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text->size()));
 }
 BENCHMARK_CAPTURE(BM_IsNumericText, typical, &kTypical);
 BENCHMARK_CAPTURE(BM_IsNumericText, million_digits, &kLong);

@@ -5,47 +5,34 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "calc_error.h"
 #include "calculation_runs.h"
 #include "field_set.h"
 #include "fuzz_check.h"
+#include "memory_field_set.h"
 #include "message_sink.h"
 #include "numeric_text.h"
+#include "recording_sink.h"
 
 namespace {
 
+using flowmodel::ErrorCode;
 using flowmodel::FieldIndex;
 using fuzzcheck::Quoted;
 
-using Texts = std::array<std::string, flowmodel::kFieldCount>;
+using testsupport::FieldTexts;
 
-// Fields and message box of one run, with a record of what the run did.
-class RecordingWindow : public flowmodel::FieldSet, public flowmodel::MessageSink {
- public:
-  explicit RecordingWindow(Texts texts) : texts_(std::move(texts)) {}
+// The fields and the messages of one run.
+struct RunRecord {
+  explicit RunRecord(const FieldTexts& texts) : fields(texts) {}
 
-  std::string Text(FieldIndex index) const override { return texts_[Slot(index)]; }
-  void SetText(FieldIndex index, const std::string& text) override {
-    texts_[Slot(index)] = text;
-    writes_.push_back(index);
-  }
-  void Show(const std::string& text) override { messages_.push_back(text); }
-
-  const Texts& texts() const { return texts_; }
-  const std::vector<FieldIndex>& writes() const { return writes_; }
-  const std::vector<std::string>& messages() const { return messages_; }
-
- private:
-  static std::size_t Slot(FieldIndex index) { return static_cast<std::size_t>(index); }
-
-  Texts texts_;
-  std::vector<FieldIndex> writes_;
-  std::vector<std::string> messages_;
+  testsupport::MemoryFieldSet fields;
+  testsupport::RecordingSink sink;
 };
 
 // What one run is: its handler, the field its zero test reads, the message
@@ -69,8 +56,8 @@ constexpr RunShape kFindDiffPressure{flowmodel::FindDiffPressure,
                                      {FieldIndex::kDensity, FieldIndex::kVelocity,
                                       FieldIndex::kHeatRate, FieldIndex::kDiffPressureResult}};
 
-Texts SplitFields(std::string_view input) {
-  Texts texts;
+FieldTexts SplitFields(std::string_view input) {
+  FieldTexts texts;
   for (std::string& text : texts) {
     const std::size_t end = input.find('\n');
     text = std::string(input.substr(0, end));
@@ -79,100 +66,102 @@ Texts SplitFields(std::string_view input) {
   return texts;
 }
 
-std::string Describe(const Texts& texts) {
+std::string Describe(const FieldTexts& texts) {
   std::string out;
   for (const std::string& text : texts) out += Quoted(text) + " ";
   return out;
 }
 
 // The code of the first input conversion that fails, in the runs' reading
-// order, or 0 when all five convert.
-int FirstConversionFailure(const Texts& texts, FieldIndex primary) {
-  const auto field = [&](FieldIndex index) { return texts[static_cast<std::size_t>(index)]; };
+// order, or nothing when all five convert.
+std::optional<ErrorCode> FirstConversionFailure(const FieldTexts& texts, FieldIndex primary) {
+  const auto text_of = [&](FieldIndex field) { return texts[static_cast<std::size_t>(field)]; };
   try {
-    flowmodel::ToNumber(field(FieldIndex::kTemperature1));
-    flowmodel::ToNumber(field(FieldIndex::kTemperature2));
-    flowmodel::ToNumber(field(primary));
-    flowmodel::ToNumber(field(FieldIndex::kPipeBore));
-    flowmodel::ToStateCode(field(FieldIndex::kStateCode));
+    flowmodel::ToNumber(text_of(FieldIndex::kTemperature1));
+    flowmodel::ToNumber(text_of(FieldIndex::kTemperature2));
+    flowmodel::ToNumber(text_of(primary));
+    flowmodel::ToNumber(text_of(FieldIndex::kPipeBore));
+    flowmodel::ToStateCode(text_of(FieldIndex::kStateCode));
   } catch (const flowmodel::CalcError& error) {
     return error.code();
   }
-  return 0;
+  return std::nullopt;
 }
 
-// The code an ErrorReport text names, or -1 when the text is not one.
-int ReportedCode(const std::string& message) {
-  for (int code : {5, 6, 11, 13}) {
+// The code an ErrorReport text names, or nothing when the text is not one.
+std::optional<ErrorCode> ReportedCode(const std::string& message) {
+  for (ErrorCode code : flowmodel::kAllErrorCodes) {
     if (message == flowmodel::ErrorReport(flowmodel::CalcError(code))) return code;
   }
-  return -1;
+  return std::nullopt;
 }
 
 // Runs once and checks that exactly one of the three outcomes happened.
-RecordingWindow CheckRun(const RunShape& shape, const Texts& texts) {
-  RecordingWindow window(texts);
-  shape.run(window, window);
+RunRecord CheckRun(const RunShape& shape, const FieldTexts& texts) {
+  RunRecord record(texts);
+  shape.run(record.fields, record.sink);
+  const std::vector<std::string>& messages = record.sink.messages;
   const std::string detail = Describe(texts);
-  FUZZ_CHECK(window.messages().size() <= 1, detail);
+  FUZZ_CHECK(messages.size() <= 1, detail);
 
   double leading = 0.0;
-  int leading_code = 0;
+  std::optional<ErrorCode> leading_code;
   try {
     leading = flowmodel::LeadingNumber(texts[static_cast<std::size_t>(shape.primary)]);
   } catch (const flowmodel::CalcError& error) {
     leading_code = error.code();
   }
 
-  if (window.messages().empty()) {  // a result: the four fields, numeric
-    FUZZ_CHECK(leading_code == 0 && leading != 0.0, detail);
-    FUZZ_CHECK(FirstConversionFailure(texts, shape.primary) == 0, detail);
-    FUZZ_CHECK(
-        window.writes() == std::vector<FieldIndex>(shape.results.begin(), shape.results.end()),
-        detail);
-    for (FieldIndex index : shape.results) {
-      const std::string& shown = window.texts()[static_cast<std::size_t>(index)];
+  if (messages.empty()) {  // a result: the four fields, numeric
+    FUZZ_CHECK(!leading_code && leading != 0.0, detail);
+    FUZZ_CHECK(!FirstConversionFailure(texts, shape.primary), detail);
+    FUZZ_CHECK(record.fields.written ==
+                   std::vector<FieldIndex>(shape.results.begin(), shape.results.end()),
+               detail);
+    for (FieldIndex field : shape.results) {
+      const std::string& shown = record.fields[field];
       FUZZ_CHECK(flowmodel::IsNumericText(shown), detail + "wrote " + Quoted(shown));
     }
-    return window;
+    return record;
   }
 
-  const std::string& message = window.messages().front();
-  FUZZ_CHECK(window.writes().empty(), detail + "then " + Quoted(message));
+  const std::string& message = messages.front();
+  FUZZ_CHECK(record.fields.written.empty(), detail + "then " + Quoted(message));
   if (message == shape.zero_message) {
-    FUZZ_CHECK(leading_code == 0 && leading == 0.0, detail);
-    return window;
+    FUZZ_CHECK(!leading_code && leading == 0.0, detail);
+    return record;
   }
-  const int code = ReportedCode(message);
-  FUZZ_CHECK(code != -1, detail + "showed " + Quoted(message));
-  if (leading_code != 0) {
+  const std::optional<ErrorCode> code = ReportedCode(message);
+  FUZZ_CHECK(code.has_value(), detail + "showed " + Quoted(message));
+  if (leading_code) {
     FUZZ_CHECK(code == leading_code, detail);
-    return window;
+    return record;
   }
   FUZZ_CHECK(leading != 0.0, detail);
   // A conversion failure is reported as such; the equations never raise 13.
-  const int conversion = FirstConversionFailure(texts, shape.primary);
-  FUZZ_CHECK(conversion == 0 ? code != flowmodel::kTypeMismatch : code == conversion,
-             detail + "code " + std::to_string(code));
-  return window;
+  const std::optional<ErrorCode> conversion = FirstConversionFailure(texts, shape.primary);
+  FUZZ_CHECK(conversion ? code == conversion : code != ErrorCode::kTypeMismatch,
+             detail + "code " + std::to_string(flowmodel::NumberOf(*code)));
+  return record;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const Texts texts = SplitFields({reinterpret_cast<const char*>(data), size});
-  const RecordingWindow flow = CheckRun(kFindFlow, texts);
-  const RecordingWindow diff = CheckRun(kFindDiffPressure, texts);
+  const FieldTexts texts = SplitFields({reinterpret_cast<const char*>(data), size});
+  const RunRecord flow = CheckRun(kFindFlow, texts);
+  const RunRecord diff = CheckRun(kFindDiffPressure, texts);
 
   // Runs keep nothing between them: a second click on the fields the first
   // one left behaves the same, since no run writes a field it reads.
-  const RecordingWindow again = CheckRun(kFindFlow, flow.texts());
-  FUZZ_CHECK(again.texts() == flow.texts() && again.messages() == flow.messages(), Describe(texts));
+  const RunRecord again = CheckRun(kFindFlow, flow.fields.texts);
+  FUZZ_CHECK(again.fields.texts == flow.fields.texts && again.sink.messages == flow.sink.messages,
+             Describe(texts));
 
   // Both runs read the density from the same temperature.
-  if (flow.messages().empty() && diff.messages().empty()) {
-    const auto density = static_cast<std::size_t>(FieldIndex::kDensity);
-    FUZZ_CHECK(flow.texts()[density] == diff.texts()[density], Describe(texts));
+  if (flow.sink.messages.empty() && diff.sink.messages.empty()) {
+    FUZZ_CHECK(flow.fields[FieldIndex::kDensity] == diff.fields[FieldIndex::kDensity],
+               Describe(texts));
   }
   return 0;
 }

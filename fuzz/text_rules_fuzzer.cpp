@@ -12,14 +12,16 @@
 #include "fuzz_check.h"
 #include "numeric_text.h"
 #include "reference_numbers.h"
+#include "result_format.h"
 
 namespace {
 
+using flowmodel::ErrorCode;
 using fuzzcheck::Quoted;
 
 struct Outcome {
   double value = 0.0;
-  int code = 0;  // the CalcError code, 0 on success
+  std::optional<ErrorCode> code;  // the CalcError code, nothing on success
 };
 
 template <typename Step>
@@ -31,6 +33,10 @@ Outcome Attempt(Step step) {
     outcome.code = error.code();
   }
   return outcome;
+}
+
+std::string Number(std::optional<ErrorCode> code) {
+  return code ? std::to_string(flowmodel::NumberOf(*code)) : "nothing";
 }
 
 // Same double, including the sign of a zero.
@@ -47,31 +53,31 @@ void CheckLeadingNumber(const std::string& text) {
   const Outcome lenient = Attempt([&] { return flowmodel::LeadingNumber(text); });
   const double expected = fuzzcheck::CLibraryLeadingValue(text);
   if (std::isinf(expected)) {
-    FUZZ_CHECK(lenient.code == flowmodel::kOverflow, Quoted(text));
+    FUZZ_CHECK(lenient.code == ErrorCode::kOverflow, Quoted(text));
     return;
   }
-  FUZZ_CHECK(lenient.code == 0, Quoted(text) + " raised " + std::to_string(lenient.code));
+  FUZZ_CHECK(!lenient.code, Quoted(text) + " raised " + Number(lenient.code));
   FUZZ_CHECK(SameDouble(lenient.value, expected), Detail(text, lenient.value, expected));
 }
 
-// Accepts exactly the documented grammar and reads the nearest double.
+// Accepts exactly the value grammar and reads the nearest double.
 std::optional<double> CheckToNumber(const std::string& text) {
   const Outcome strict = Attempt([&] { return flowmodel::ToNumber(text); });
-  FUZZ_CHECK(strict.code == 0 || strict.code == flowmodel::kTypeMismatch ||
-                 strict.code == flowmodel::kOverflow,
-             Quoted(text) + " raised " + std::to_string(strict.code));
-  FUZZ_CHECK(flowmodel::IsNumericText(text) == (strict.code == 0), Quoted(text));
+  FUZZ_CHECK(!strict.code || strict.code == ErrorCode::kTypeMismatch ||
+                 strict.code == ErrorCode::kOverflow,
+             Quoted(text) + " raised " + Number(strict.code));
+  FUZZ_CHECK(flowmodel::IsNumericText(text) == !strict.code, Quoted(text));
 
   if (text.size() <= fuzzcheck::kGrammarLimit) {
     const bool grammatical = fuzzcheck::MatchesValueGrammar(text);
-    FUZZ_CHECK(grammatical == (strict.code != flowmodel::kTypeMismatch),
+    FUZZ_CHECK(grammatical == (strict.code != ErrorCode::kTypeMismatch),
                Quoted(text) + (grammatical ? " is a number" : " is not a number"));
   }
-  if (strict.code == flowmodel::kTypeMismatch) return std::nullopt;
+  if (strict.code == ErrorCode::kTypeMismatch) return std::nullopt;
 
   const double expected = fuzzcheck::CLibraryValue(text);
-  FUZZ_CHECK(std::isinf(expected) == (strict.code == flowmodel::kOverflow), Quoted(text));
-  if (strict.code != 0) return std::nullopt;
+  FUZZ_CHECK(std::isinf(expected) == (strict.code == ErrorCode::kOverflow), Quoted(text));
+  if (strict.code) return std::nullopt;
   FUZZ_CHECK(SameDouble(strict.value, expected), Detail(text, strict.value, expected));
 
   // Without group commas, the lenient scan reads a valid value the same way.
@@ -85,16 +91,15 @@ std::optional<double> CheckToNumber(const std::string& text) {
 void CheckToStateCode(const std::string& text, std::optional<double> number) {
   const Outcome state = Attempt([&] { return flowmodel::ToStateCode(text); });
   if (!number) {
-    FUZZ_CHECK(
-        state.code != 0 && state.code == Attempt([&] { return flowmodel::ToNumber(text); }).code,
-        Quoted(text));
+    FUZZ_CHECK(state.code && state.code == Attempt([&] { return flowmodel::ToNumber(text); }).code,
+               Quoted(text));
     return;
   }
   const double rounded = std::nearbyint(*number);  // the default mode: halves to even
   if (rounded < -32768.0 || rounded > 32767.0) {
-    FUZZ_CHECK(state.code == flowmodel::kOverflow, Quoted(text));
+    FUZZ_CHECK(state.code == ErrorCode::kOverflow, Quoted(text));
   } else {
-    FUZZ_CHECK(state.code == 0 && state.value == rounded, Detail(text, state.value, rounded));
+    FUZZ_CHECK(!state.code && state.value == rounded, Detail(text, state.value, rounded));
   }
 }
 
@@ -108,10 +113,10 @@ void CheckFormatResult(double x) {
 
   const Outcome back = Attempt([&] { return flowmodel::ToNumber(text); });
   if (fuzzcheck::FifteenDigitsOverflow(x)) {
-    FUZZ_CHECK(back.code == flowmodel::kOverflow, Quoted(text));
+    FUZZ_CHECK(back.code == ErrorCode::kOverflow, Quoted(text));
     return;
   }
-  FUZZ_CHECK(back.code == 0 && flowmodel::IsNumericText(text), Quoted(text));
+  FUZZ_CHECK(!back.code && flowmodel::IsNumericText(text), Quoted(text));
   // Off by at most half of the fourth decimal, plus the 15-digit rounding.
   const double bound = 0.00005 + 1e-14 * std::fabs(x);
   FUZZ_CHECK(std::fabs(back.value - x) <= bound, Detail(text, back.value, x));

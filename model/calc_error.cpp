@@ -1,17 +1,20 @@
 #include "calc_error.h"
 
 namespace flowmodel {
+namespace {
 
-std::string DescriptionOf(int code) {
+std::string DescriptionOf(ErrorCode code) {
   switch (code) {
-    case kInvalidArgument: return "无效的参数";
-    case kOverflow: return "溢出";
-    case kDivisionByZero: return "除数为零";
-    case kTypeMismatch: return "类型不匹配";
-    default: return {};
+    case ErrorCode::kInvalidArgument: return "无效的参数";
+    case ErrorCode::kOverflow: return "溢出";
+    case ErrorCode::kDivisionByZero: return "除数为零";
+    case ErrorCode::kTypeMismatch: return "类型不匹配";
   }
+  return {};
 }
 
-CalcError::CalcError(int code) : code_(code), description_(DescriptionOf(code)) {}
+}  // namespace
+
+CalcError::CalcError(ErrorCode code) : code_(code), description_(DescriptionOf(code)) {}
 
 }  // namespace flowmodel

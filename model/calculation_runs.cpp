@@ -4,6 +4,7 @@
 
 #include "equations.h"
 #include "numeric_text.h"
+#include "result_format.h"
 
 namespace flowmodel {
 namespace {
@@ -87,7 +88,7 @@ void FindDiffPressure(FieldSet& fields, MessageSink& sink) {
 }
 
 std::string ErrorReport(const CalcError& error) {
-  return "错误码" + std::to_string(error.code()) + "  原因:" + error.description() +
+  return "错误码" + std::to_string(NumberOf(error.code())) + "  原因:" + error.description() +
          "\r\n请输入正确数值!!";
 }
 

@@ -9,19 +9,19 @@
 
 namespace flowmodel {
 
-// The title shown as the caption of every message box.
-inline constexpr std::string_view kApplicationTitle = "Velmora";
-
 inline constexpr std::string_view kEnterDiffPressureMessage = "请输入差压值!";
 inline constexpr std::string_view kEnterFlowMessage = "请输入流量值!";
 
-// Differential pressure (field 9) to mass flow. Reads fields 9, 1, 2, 0, 3;
-// on success writes density, velocity, flow and heat rate (4, 5, 10, 6).
+// Measured differential pressure to mass flow. A zero in kDiffPressureInput
+// shows kEnterDiffPressureMessage; otherwise reads the two temperatures, the
+// differential pressure, the pipe bore and the state code, in that order,
+// and on success writes kDensity, kVelocity, kFlowResult and kHeatRate.
 // Any failure shows one message and leaves every field as it was.
 void FindFlow(FieldSet& fields, MessageSink& sink);
 
-// Mass flow (field 7) to the differential pressure the meter shows. Reads
-// fields 7, 1, 2, 0, 3; on success writes fields 4, 5, 6, 8.
+// Mass flow to the differential pressure the meter shows: the same with
+// kFlowInput in place of kDiffPressureInput (and kEnterFlowMessage); on
+// success writes kDensity, kVelocity, kHeatRate and kDiffPressureResult.
 void FindDiffPressure(FieldSet& fields, MessageSink& sink);
 
 // The two-line message for a failure: code and description, then the request

@@ -55,8 +55,8 @@ double DecimalReader::Value() const {
 
   // Position of the leading digit: the value lies in [10^(e-1), 10^e).
   const std::int64_t e = scale_ + (exponent_negative_ ? -exponent_ : exponent_);
-  if (e > 310) throw CalcError(kOverflow);  // at least 1e309
-  if (e < -330) return zero;                // below 1e-330, under half the least subnormal
+  if (e > 310) throw CalcError(ErrorCode::kOverflow);  // at least 1e309
+  if (e < -330) return zero;  // below 1e-330, under half the least subnormal
 
   double magnitude = 0.0;
   if (TryExactValue(e - kept_, magnitude)) return negative_ ? -magnitude : magnitude;
@@ -74,7 +74,7 @@ double DecimalReader::Value() const {
 
   const auto parsed = std::from_chars(text, text + length, magnitude);
   if (parsed.ec == std::errc::result_out_of_range) {
-    if (e > 0) throw CalcError(kOverflow);
+    if (e > 0) throw CalcError(ErrorCode::kOverflow);
     return zero;
   }
   return negative_ ? -magnitude : magnitude;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc_error.h"
 #include "constants.h"
 #include "guarded_arithmetic.h"
 
@@ -53,7 +54,7 @@ double MeterCoefficient(double dt) {
   // after both; x is finite and positive here, so only K can overflow.
   const double y = x * kCoefficientFactor;
   const double k = y * std::sqrt(1.5);
-  if (std::isinf(k)) throw CalcError(kOverflow);
+  if (std::isinf(k)) throw CalcError(ErrorCode::kOverflow);
   return k;
 }
 

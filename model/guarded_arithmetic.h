@@ -12,7 +12,7 @@
 namespace flowmodel::guarded {
 
 inline double Finite(double r) {
-  if (std::isinf(r)) throw CalcError(kOverflow);
+  if (std::isinf(r)) throw CalcError(ErrorCode::kOverflow);
   return r;
 }
 
@@ -21,13 +21,13 @@ inline double Sub(double a, double b) { return Finite(a - b); }
 inline double Mul(double a, double b) { return Finite(a * b); }
 
 inline double Div(double a, double b) {
-  if (b == 0.0) throw CalcError(a == 0.0 ? kOverflow : kDivisionByZero);
+  if (b == 0.0) throw CalcError(a == 0.0 ? ErrorCode::kOverflow : ErrorCode::kDivisionByZero);
   return Finite(a / b);
 }
 
 // A negative zero is not below zero: its root is -0.
 inline double Sqrt(double x) {
-  if (x < 0.0) throw CalcError(kInvalidArgument);
+  if (x < 0.0) throw CalcError(ErrorCode::kInvalidArgument);
   return std::sqrt(x);
 }
 
@@ -35,7 +35,7 @@ inline double Exp(double x) { return Finite(std::exp(x)); }
 
 // A negative base (not -0) with a fractional exponent has no real power.
 inline double Pow(double base, double exponent) {
-  if (base < 0.0 && std::trunc(exponent) != exponent) throw CalcError(kInvalidArgument);
+  if (base < 0.0 && std::trunc(exponent) != exponent) throw CalcError(ErrorCode::kInvalidArgument);
   return Finite(std::pow(base, exponent));
 }
 

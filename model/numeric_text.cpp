@@ -155,13 +155,13 @@ double LeadingNumber(std::string_view text) { return LenientScanner(text).Scan()
 
 double ToNumber(std::string_view text) {
   DecimalReader reader;
-  if (!StrictScanner(text).Scan(reader)) throw CalcError(kTypeMismatch);
+  if (!StrictScanner(text).Scan(reader)) throw CalcError(ErrorCode::kTypeMismatch);
   return reader.Value();
 }
 
 std::int16_t ToStateCode(std::string_view text) {
   const double rounded = RoundHalfToEven(ToNumber(text));
-  if (rounded < -32768.0 || rounded > 32767.0) throw CalcError(kOverflow);
+  if (rounded < -32768.0 || rounded > 32767.0) throw CalcError(ErrorCode::kOverflow);
   return static_cast<std::int16_t>(rounded);
 }
 

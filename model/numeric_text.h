@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace flowmodel {
@@ -24,10 +23,6 @@ double ToNumber(std::string_view text);
 // ToNumber rounded to the nearest integer, halves to even. Raises 13 or 6,
 // and 6 for a value outside the signed 16-bit range.
 std::int16_t ToStateCode(std::string_view text);
-
-// A result as shown: rounded to 15 significant digits, then written with
-// exactly four decimals (halves away from zero), never in exponent form.
-std::string FormatResult(double x);
 
 // True exactly when ToNumber(text) succeeds.
 bool IsNumericText(std::string_view text) noexcept;

@@ -1,8 +1,8 @@
+#include "result_format.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
-
-#include "numeric_text.h"
 
 namespace flowmodel {
 namespace {

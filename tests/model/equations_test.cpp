@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -15,6 +16,8 @@
 namespace flowmodel {
 namespace {
 
+using testsupport::ErrorCodeOf;
+
 #define EXPECT_PRINTED(value, printed) EXPECT_EQ(ToPrintedDigits((value), (printed)), (printed))
 
 struct BoreCase {
@@ -25,7 +28,7 @@ struct BoreCase {
   const char* k;
 };
 
-TEST(Equations, BoreDensityCorrectionAndCoefficientMatchWorkedExamples) {
+TEST(Equations, BoreDensityCorrectionAndCoefficientAtTwoTemperatures) {
   const BoreCase cases[] = {
       {20.0, "100.026", "997.75262", "-0.52202864521", "1.18962364288"},
       {95.0, "100.1235", "962.660945", "23.8413058881", "1.18960308657"},
@@ -49,7 +52,7 @@ struct Pipe {
   double k = MeterCoefficient(dt);
 };
 
-TEST(Equations, FindFlowChainMatchesWorkedExamples) {
+TEST(Equations, FindFlowChainForEachState) {
   struct Row {
     std::int16_t state;
     const char* dp_used;
@@ -74,7 +77,7 @@ TEST(Equations, FindFlowChainMatchesWorkedExamples) {
   EXPECT_PRINTED(HeatRate(q, dh), "3.47127463363");
 }
 
-TEST(Equations, FindDiffPressureChainMatchesWorkedExamples) {
+TEST(Equations, FindDiffPressureChainForEachState) {
   struct Row {
     std::int16_t state;
     const char* dp;
@@ -128,28 +131,35 @@ TEST(Equations, FailuresCarryTheCodeOfTheFirstFailingOperation) {
   struct Row {
     const char* what;
     std::function<void()> step;
-    int code;
+    ErrorCode code;
   };
   const Row rows[] = {
-      {"negative t1 in the power", [] { EnthalpyDifference(-5.0, 70.0); }, kInvalidArgument},
-      {"negative t2 in the power", [] { EnthalpyDifference(95.0, -0.5); }, kInvalidArgument},
-      {"t1 squared overflows before the power", [] { EnthalpyDifference(1e200, -5.0); }, kOverflow},
-      {"negative dp under the root", [] { VelocityFromDp(1.19, -1.0, 962.0); }, kInvalidArgument},
-      {"zero bore", [] { MeterCoefficient(0.0); }, kDivisionByZero},
-      {"negative zero bore", [] { MeterCoefficient(-0.0); }, kDivisionByZero},
-      {"exponential beyond range", [] { MeterCoefficient(1.77494 / 709.9); }, kOverflow},
-      {"exponential fits, product does not", [] { MeterCoefficient(1.77494 / 709.7); }, kOverflow},
-      {"zero over zero", [] { VelocityFromDp(1.19, 0.0, 0.0); }, kOverflow},
-      {"non-zero over zero", [] { VelocityFromDp(1.19, 1.0, 0.0); }, kDivisionByZero},
-      {"zero-bore velocity", [] { VelocityFromMassFlow(30.0, 0.0, 962.0); }, kDivisionByZero},
-      {"zero coefficient", [] { DpFromVelocity(1.0, 0.0, 962.0); }, kDivisionByZero},
-      {"area overflows", [] { MassFlowFromVelocity(1e200, 962.0, 1.0); }, kOverflow},
-      {"flow scaling overflows", [=] { VelocityFromMassFlow(huge, 100.0, 962.0); }, kOverflow},
-      {"bore expansion overflows", [=] { ExpandedBore(huge, 95.0); }, kOverflow},
-      {"density overflows", [] { WaterDensity(1e160); }, kOverflow},
+      {"negative t1 in the power", [] { EnthalpyDifference(-5.0, 70.0); },
+       ErrorCode::kInvalidArgument},
+      {"negative t2 in the power", [] { EnthalpyDifference(95.0, -0.5); },
+       ErrorCode::kInvalidArgument},
+      {"t1 squared overflows before the power", [] { EnthalpyDifference(1e200, -5.0); },
+       ErrorCode::kOverflow},
+      {"negative dp under the root", [] { VelocityFromDp(1.19, -1.0, 962.0); },
+       ErrorCode::kInvalidArgument},
+      {"zero bore", [] { MeterCoefficient(0.0); }, ErrorCode::kDivisionByZero},
+      {"negative zero bore", [] { MeterCoefficient(-0.0); }, ErrorCode::kDivisionByZero},
+      {"exponential beyond range", [] { MeterCoefficient(1.77494 / 709.9); }, ErrorCode::kOverflow},
+      {"exponential fits, product does not", [] { MeterCoefficient(1.77494 / 709.7); },
+       ErrorCode::kOverflow},
+      {"zero over zero", [] { VelocityFromDp(1.19, 0.0, 0.0); }, ErrorCode::kOverflow},
+      {"non-zero over zero", [] { VelocityFromDp(1.19, 1.0, 0.0); }, ErrorCode::kDivisionByZero},
+      {"zero-bore velocity", [] { VelocityFromMassFlow(30.0, 0.0, 962.0); },
+       ErrorCode::kDivisionByZero},
+      {"zero coefficient", [] { DpFromVelocity(1.0, 0.0, 962.0); }, ErrorCode::kDivisionByZero},
+      {"area overflows", [] { MassFlowFromVelocity(1e200, 962.0, 1.0); }, ErrorCode::kOverflow},
+      {"flow scaling overflows", [=] { VelocityFromMassFlow(huge, 100.0, 962.0); },
+       ErrorCode::kOverflow},
+      {"bore expansion overflows", [=] { ExpandedBore(huge, 95.0); }, ErrorCode::kOverflow},
+      {"density overflows", [] { WaterDensity(1e160); }, ErrorCode::kOverflow},
       {"correction overflows", [=] { ApplyStateCorrection(Direction::kFindFlow, 3, huge, huge); },
-       kOverflow},
-      {"heat rate overflows", [=] { HeatRate(huge, 2.0); }, kOverflow},
+       ErrorCode::kOverflow},
+      {"heat rate overflows", [=] { HeatRate(huge, 2.0); }, ErrorCode::kOverflow},
   };
   for (const Row& row : rows) EXPECT_EQ(ErrorCodeOf(row.step), row.code) << row.what;
 }

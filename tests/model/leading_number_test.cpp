@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "calc_error.h"
 #include "error_code.h"
@@ -8,6 +9,8 @@
 
 namespace flowmodel {
 namespace {
+
+using testsupport::ErrorCodeOf;
 
 TEST(LeadingNumber, ReadsTheNumberAtTheStartAndIgnoresTheRest) {
   const std::pair<std::string, double> rows[] = {
@@ -49,7 +52,8 @@ TEST(LeadingNumber, RaisesOverflowOnlyForNumbersBeyondTheDoubleRange) {
   const std::string texts[] = {"1e999", "-1e309 and more", std::string(400, '9'),
                                "1e" + std::string(30, '9')};
   for (const std::string& text : texts) {
-    EXPECT_EQ(ErrorCodeOf([&] { LeadingNumber(text); }), kOverflow) << text.substr(0, 40);
+    EXPECT_EQ(ErrorCodeOf([&] { LeadingNumber(text); }), ErrorCode::kOverflow)
+        << text.substr(0, 40);
   }
 }
 

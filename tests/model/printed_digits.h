@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <string>
 
-// A figure as printed in the worked examples: the value rounded to as many
-// significant digits as the printed text has, in %g form.
+// A value rounded to as many significant digits as a reference figure has,
+// in %g form, so that a computed double compares with a figure known to
+// that many digits.
 inline std::string ToPrintedDigits(double value, const std::string& printed) {
   int significant = 0;
   bool leading = true;

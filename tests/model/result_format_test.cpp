@@ -2,8 +2,10 @@
 
 #include <cfloat>
 #include <string>
+#include <utility>
 
 #include "numeric_text.h"
+#include "result_format.h"
 
 namespace flowmodel {
 namespace {
@@ -51,7 +53,7 @@ TEST(FormatResult, PrintsAllIntegerDigitsOfTheLargestDouble) {
             "179769313486231" + std::string(294, '0') + ".0000");
 }
 
-TEST(IsNumericText, FollowsTheFieldCheckExamples) {
+TEST(IsNumericText, RefusesPartialNumbersAndTakesWholeOnes) {
   EXPECT_FALSE(IsNumericText(""));
   EXPECT_FALSE(IsNumericText("-"));
   EXPECT_FALSE(IsNumericText("."));

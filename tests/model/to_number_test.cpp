@@ -2,18 +2,24 @@
 
 #include <cfloat>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "calc_error.h"
 #include "error_code.h"
 #include "numeric_text.h"
+#include "result_format.h"
 
 namespace flowmodel {
 namespace {
 
-int CodeOfToNumber(const std::string& text) {
+using testsupport::ErrorCodeOf;
+
+std::optional<ErrorCode> CodeOfToNumber(const std::string& text) {
   return ErrorCodeOf([&] { ToNumber(text); });
 }
 
@@ -22,7 +28,7 @@ struct Accepted {
   double value;
 };
 
-TEST(ToNumber, AcceptsTheListedNotations) {
+TEST(ToNumber, AcceptsSignedDecimalsWithGroupsAndExponents) {
   const Accepted rows[] = {
       {"42", 42},
       {" 42 ", 42},
@@ -107,7 +113,7 @@ TEST(ToNumber, RejectsEverythingElseAsTypeMismatch) {
   };
   for (const std::string& text : rows) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(CodeOfToNumber(text), kTypeMismatch);
+    EXPECT_EQ(CodeOfToNumber(text), ErrorCode::kTypeMismatch);
     EXPECT_FALSE(IsNumericText(text));
   }
 }
@@ -117,7 +123,7 @@ TEST(ToNumber, RaisesOverflowBeyondTheDoubleRange) {
                               "1" + std::string(400, '0'), "1e99999999999999999999999"};
   for (const std::string& text : rows) {
     SCOPED_TRACE(text.substr(0, 40));
-    EXPECT_EQ(CodeOfToNumber(text), kOverflow);
+    EXPECT_EQ(CodeOfToNumber(text), ErrorCode::kOverflow);
     EXPECT_FALSE(IsNumericText(text));
   }
 }
@@ -159,12 +165,12 @@ TEST(ToNumber, IgnoresTheLocale) {
   const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
   if (german == nullptr) GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
   EXPECT_EQ(ToNumber("1,000.5"), 1000.5);
-  EXPECT_EQ(CodeOfToNumber("1,5"), kTypeMismatch);
+  EXPECT_EQ(CodeOfToNumber("1,5"), ErrorCode::kTypeMismatch);
   EXPECT_EQ(FormatResult(1000.5), "1000.5000");
   std::setlocale(LC_ALL, "C");
 }
 
-int CodeOfStateCode(const std::string& text) {
+std::optional<ErrorCode> CodeOfStateCode(const std::string& text) {
   return ErrorCodeOf([&] { ToStateCode(text); });
 }
 
@@ -190,10 +196,12 @@ TEST(ToStateCode, RoundsHalvesToEvenWithinSixteenBits) {
 }
 
 TEST(ToStateCode, RaisesForTextsAndRangesItCannotTake) {
-  const std::pair<std::string, int> rows[] = {
-      {"100000", kOverflow},   {"32767.5", kOverflow}, {"32768", kOverflow}, {"-32769", kOverflow},
-      {"-32768.6", kOverflow}, {"1e300", kOverflow},   {"1e999", kOverflow}, {"abc", kTypeMismatch},
-      {"", kTypeMismatch},     {"2,5", kTypeMismatch},
+  const std::pair<std::string, ErrorCode> rows[] = {
+      {"100000", ErrorCode::kOverflow},   {"32767.5", ErrorCode::kOverflow},
+      {"32768", ErrorCode::kOverflow},    {"-32769", ErrorCode::kOverflow},
+      {"-32768.6", ErrorCode::kOverflow}, {"1e300", ErrorCode::kOverflow},
+      {"1e999", ErrorCode::kOverflow},    {"abc", ErrorCode::kTypeMismatch},
+      {"", ErrorCode::kTypeMismatch},     {"2,5", ErrorCode::kTypeMismatch},
   };
   for (const auto& [text, code] : rows) EXPECT_EQ(CodeOfStateCode(text), code) << text;
 }

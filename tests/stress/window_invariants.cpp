@@ -35,7 +35,7 @@ bool IsRunReport(const QString& message) {
       message == velmora::FromUtf8(flowmodel::kEnterFlowMessage)) {
     return true;
   }
-  for (int code : {5, 6, 11, 13}) {
+  for (flowmodel::ErrorCode code : flowmodel::kAllErrorCodes) {
     if (message == velmora::FromUtf8(flowmodel::ErrorReport(flowmodel::CalcError(code))))
       return true;
   }
