@@ -52,18 +52,18 @@ void FindFlow(FieldSet& fields, MessageSink& sink) {
     const PipeInputs in = ReadInputs(fields, FieldIndex::kDiffPressureInput);
     const double dt = ExpandedBore(in.d0, in.t1);
     const double rho = WaterDensity(in.t1);
-    const double c = ColumnCorrection(dt, rho);
-    const double dp = ApplyStateCorrection(Direction::kFindFlow, in.state, in.primary, c);
-    const double k = MeterCoefficient(dt);
-    const double v = VelocityFromDp(k, dp, rho);
-    const double q = MassFlowFromVelocity(dt, rho, v);
+    const double correction = ColumnCorrection(dt, rho);
+    const double dp = ApplyStateCorrection(Direction::kFindFlow, in.state, in.primary, correction);
+    const double coefficient = MeterCoefficient(dt);
+    const double velocity = VelocityFromDp(coefficient, dp, rho);
+    const double mass_flow = MassFlowFromVelocity(dt, rho, velocity);
     const double dh = EnthalpyDifference(in.t1, in.t2);
-    const double h = HeatRate(q, dh);
+    const double heat_rate = HeatRate(mass_flow, dh);
 
     fields.SetText(FieldIndex::kDensity, FormatResult(rho));
-    fields.SetText(FieldIndex::kVelocity, FormatResult(v));
-    fields.SetText(FieldIndex::kFlowResult, FormatResult(q));
-    fields.SetText(FieldIndex::kHeatRate, FormatResult(h));
+    fields.SetText(FieldIndex::kVelocity, FormatResult(velocity));
+    fields.SetText(FieldIndex::kFlowResult, FormatResult(mass_flow));
+    fields.SetText(FieldIndex::kHeatRate, FormatResult(heat_rate));
   });
 }
 
@@ -72,17 +72,18 @@ void FindDiffPressure(FieldSet& fields, MessageSink& sink) {
     const PipeInputs in = ReadInputs(fields, FieldIndex::kFlowInput);
     const double dt = ExpandedBore(in.d0, in.t1);
     const double rho = WaterDensity(in.t1);
-    const double c = ColumnCorrection(dt, rho);
-    const double k = MeterCoefficient(dt);
-    const double v = VelocityFromMassFlow(in.primary, dt, rho);
-    const double dp_flow = DpFromVelocity(v, k, rho);
-    const double dp = ApplyStateCorrection(Direction::kFindDiffPressure, in.state, dp_flow, c);
+    const double correction = ColumnCorrection(dt, rho);
+    const double coefficient = MeterCoefficient(dt);
+    const double velocity = VelocityFromMassFlow(in.primary, dt, rho);
+    const double dp_flow = DpFromVelocity(velocity, coefficient, rho);
+    const double dp =
+        ApplyStateCorrection(Direction::kFindDiffPressure, in.state, dp_flow, correction);
     const double dh = EnthalpyDifference(in.t1, in.t2);
-    const double h = HeatRate(in.primary, dh);
+    const double heat_rate = HeatRate(in.primary, dh);
 
     fields.SetText(FieldIndex::kDensity, FormatResult(rho));
-    fields.SetText(FieldIndex::kVelocity, FormatResult(v));
-    fields.SetText(FieldIndex::kHeatRate, FormatResult(h));
+    fields.SetText(FieldIndex::kVelocity, FormatResult(velocity));
+    fields.SetText(FieldIndex::kHeatRate, FormatResult(heat_rate));
     fields.SetText(FieldIndex::kDiffPressureResult, FormatResult(dp));
   });
 }

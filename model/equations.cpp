@@ -15,101 +15,109 @@ using guarded::Mul;
 using guarded::Sqrt;
 using guarded::Sub;
 
-// Each line below is one rounded operation; the order of the lines is the
-// order in which failures are detected.
+// Each line below is one rounded operation (a square root of a constant,
+// an absolute value or a sign does not round); the order of the lines is
+// the order in which failures are detected.
 
 double ExpandedBore(double d0, double t1) {
-  const double a = Mul(t1, kBoreExpansion);
-  const double b = Add(1.0, a);
-  return Mul(b, d0);
+  const double expansion = Mul(t1, kBoreExpansion);
+  const double factor = Add(1.0, expansion);
+  return Mul(factor, d0);
 }
 
 double WaterDensity(double t1) {
-  const double a = Mul(kDensityLinear, t1);
-  const double b = Sub(kDensityConstant, a);
-  const double e = Mul(Mul(kDensityQuadratic, t1), t1);
-  return Sub(b, e);
+  const double linear = Mul(kDensityLinear, t1);
+  const double after_linear = Sub(kDensityConstant, linear);
+  const double quadratic_t1 = Mul(kDensityQuadratic, t1);
+  const double quadratic = Mul(quadratic_t1, t1);
+  return Sub(after_linear, quadratic);
 }
 
 double ColumnCorrection(double dt, double rho) {
-  const double a = Div(dt, kMillimetresPerMetre);
-  const double b = Div(a, Sqrt(2.0));
-  const double d = Sub(kColumnReferenceDensity, rho);
-  const double e = Mul(b, d);
-  return Mul(e, kGravity);
+  const double bore_metres = Div(dt, kMillimetresPerMetre);
+  const double column_height = Div(bore_metres, Sqrt(2.0));
+  const double density_deficit = Sub(kColumnReferenceDensity, rho);
+  const double column_mass = Mul(column_height, density_deficit);
+  return Mul(column_mass, kGravity);
 }
 
-double ApplyStateCorrection(Direction direction, std::int16_t state, double dp, double c) {
+double ApplyStateCorrection(Direction direction, std::int16_t state, double dp, double correction) {
   const bool subtract = (direction == Direction::kFindFlow) ? state == 2 : state == 3;
   const bool add = (direction == Direction::kFindFlow) ? state == 3 : state == 2;
-  if (subtract) return Sub(dp, c);
-  if (add) return Add(dp, c);
+  if (subtract) return Sub(dp, correction);
+  if (add) return Add(dp, correction);
   return dp;
 }
 
 double MeterCoefficient(double dt) {
-  const double q = Div(kCoefficientNumerator, dt);
-  const double x = guarded::Exp(q);
+  const double exponent = Div(kCoefficientNumerator, dt);
+  const double growth = guarded::Exp(exponent);
   // The closing two products are plain arithmetic with one overflow test
-  // after both; x is finite and positive here, so only K can overflow.
-  const double y = x * kCoefficientFactor;
-  const double k = y * std::sqrt(1.5);
-  if (std::isinf(k)) throw CalcError(ErrorCode::kOverflow);
-  return k;
+  // after both; the growth is finite and positive here, so only the
+  // coefficient can overflow.
+  const double scaled = growth * kCoefficientFactor;
+  const double coefficient = scaled * std::sqrt(1.5);
+  if (std::isinf(coefficient)) throw CalcError(ErrorCode::kOverflow);
+  return coefficient;
 }
 
-double VelocityFromDp(double k, double dp, double rho) {
-  const double q = Div(dp, rho);
-  const double r = Sqrt(q);
-  return Mul(k, r);
+double VelocityFromDp(double coefficient, double dp, double rho) {
+  const double head = Div(dp, rho);
+  const double root = Sqrt(head);
+  return Mul(coefficient, root);
 }
 
 namespace {
 
 // ((Dt x Dt) x pi) x rho, shared by both directions of the flow formula.
 double SquareBoreTimesDensity(double dt, double rho) {
-  const double a = Mul(dt, dt);
-  const double b = Mul(a, kCircle);
-  return Mul(b, rho);
+  const double bore_squared = Mul(dt, dt);
+  const double times_circle = Mul(bore_squared, kCircle);
+  return Mul(times_circle, rho);
 }
 
 }  // namespace
 
-double MassFlowFromVelocity(double dt, double rho, double v) {
-  const double d = SquareBoreTimesDensity(dt, rho);
-  const double e = Mul(d, v);
-  const double f = Mul(e, kFlowUnitFactor);
-  return Div(f, kSquareMillimetresPerSquareMetre);
+double MassFlowFromVelocity(double dt, double rho, double velocity) {
+  const double bore_density = SquareBoreTimesDensity(dt, rho);
+  const double flow_raw = Mul(bore_density, velocity);
+  const double flow_scaled = Mul(flow_raw, kFlowUnitFactor);
+  return Div(flow_scaled, kSquareMillimetresPerSquareMetre);
 }
 
-double VelocityFromMassFlow(double q, double dt, double rho) {
-  const double n = Mul(q, kSquareMillimetresPerSquareMetre);
-  const double d = SquareBoreTimesDensity(dt, rho);
-  const double e = Mul(d, kFlowUnitFactor);
-  return Div(n, e);
+double VelocityFromMassFlow(double mass_flow, double dt, double rho) {
+  const double flow_scaled = Mul(mass_flow, kSquareMillimetresPerSquareMetre);
+  const double bore_density = SquareBoreTimesDensity(dt, rho);
+  const double flow_per_velocity = Mul(bore_density, kFlowUnitFactor);
+  return Div(flow_scaled, flow_per_velocity);
 }
 
-double DpFromVelocity(double v, double k, double rho) {
-  const double a = Mul(v, v);
-  const double b = Mul(k, k);
-  const double d = Div(a, b);
-  return Mul(d, rho);
+double DpFromVelocity(double velocity, double coefficient, double rho) {
+  const double velocity_squared = Mul(velocity, velocity);
+  const double coefficient_squared = Mul(coefficient, coefficient);
+  const double head = Div(velocity_squared, coefficient_squared);
+  return Mul(head, rho);
 }
 
 double EnthalpyDifference(double t1, double t2) {
-  const double a = Mul(std::fabs(Sub(t1, t2)), kEnthalpyLinear);
-  const double b = Mul(std::fabs(Sub(Mul(t1, t1), Mul(t2, t2))), kEnthalpyQuadratic);
-  const double e = Sub(a, b);
-  const double p = guarded::Pow(t1, kEnthalpyExponent);
-  const double s = guarded::Pow(t2, kEnthalpyExponent);
-  const double f = Mul(kEnthalpyPower, std::fabs(Sub(p, s)));
-  const double g = Add(e, f);
-  return Mul(g, kKcalToKj);
+  const double difference = Sub(t1, t2);
+  const double linear = Mul(std::fabs(difference), kEnthalpyLinear);
+  const double t1_squared = Mul(t1, t1);
+  const double t2_squared = Mul(t2, t2);
+  const double squares_difference = Sub(t1_squared, t2_squared);
+  const double quadratic = Mul(std::fabs(squares_difference), kEnthalpyQuadratic);
+  const double polynomial = Sub(linear, quadratic);
+  const double t1_power = guarded::Pow(t1, kEnthalpyExponent);
+  const double t2_power = guarded::Pow(t2, kEnthalpyExponent);
+  const double powers_difference = Sub(t1_power, t2_power);
+  const double power_term = Mul(kEnthalpyPower, std::fabs(powers_difference));
+  const double kilocalories = Add(polynomial, power_term);
+  return Mul(kilocalories, kKcalToKj);
 }
 
-double HeatRate(double q, double dh) {
-  const double a = Mul(q, dh);
-  return Div(a, kMegaPerKilo);
+double HeatRate(double mass_flow, double dh) {
+  const double product = Mul(mass_flow, dh);
+  return Div(product, kMegaPerKilo);
 }
 
 }  // namespace flowmodel
