@@ -72,6 +72,8 @@ TEST(CalculationRun, FindDiffPressureWritesTheFourResultsInOrder) {
       {"1", "30", "1.0995", "3.1478", "822.3110"},
       {"2", "30", "1.0995", "3.1478", "846.1524"},
       {"3", "30", "1.0995", "3.1478", "798.4697"},
+      // Only a zero flow is refused: a negative one is a flow the other way.
+      {"1", "-30", "-1.0995", "-3.1478", "822.3110"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE("state " + row.state + ", flow " + row.flow);
@@ -117,6 +119,10 @@ TEST(CalculationRun, FailureShowsOneReportAndLeavesEveryFieldAsItWas) {
       {"bore too small for the exponential", {{kPipeBore, "0.001"}}, ErrorCode::kOverflow},
       {"state beyond 16 bits", {{kStateCode, "100000"}}, ErrorCode::kOverflow},
       {"temperature beyond the double range", {{kTemperature2, "1e400"}}, ErrorCode::kOverflow},
+      // The temperatures are read before the state code: the first failure wins.
+      {"temperature 1 and state both bad",
+       {{kTemperature1, "abc"}, {kStateCode, "100000"}},
+       ErrorCode::kTypeMismatch},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -166,14 +172,13 @@ TEST(CalculationRun, InputsThatFailOnlyInOneDirection) {
 }
 
 TEST(ErrorReport, JoinsCodeDescriptionAndRequest) {
-  EXPECT_EQ(ErrorReport(CalcError(ErrorCode::kTypeMismatch)),
-            "错误码13  原因:类型不匹配\r\n请输入正确数值!!");
-  for (ErrorCode code : kAllErrorCodes) {
-    const CalcError error(code);
-    EXPECT_FALSE(error.description().empty()) << NumberOf(code);
-    EXPECT_EQ(ErrorReport(error), "错误码" + std::to_string(NumberOf(code)) +
-                                      "  原因:" + error.description() + "\r\n请输入正确数值!!");
-  }
+  const std::pair<ErrorCode, std::string> rows[] = {
+      {ErrorCode::kInvalidArgument, "错误码5  原因:无效的参数\r\n请输入正确数值!!"},
+      {ErrorCode::kOverflow, "错误码6  原因:溢出\r\n请输入正确数值!!"},
+      {ErrorCode::kDivisionByZero, "错误码11  原因:除数为零\r\n请输入正确数值!!"},
+      {ErrorCode::kTypeMismatch, "错误码13  原因:类型不匹配\r\n请输入正确数值!!"},
+  };
+  for (const auto& [code, report] : rows) EXPECT_EQ(ErrorReport(CalcError(code)), report);
 }
 
 }  // namespace

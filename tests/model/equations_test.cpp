@@ -42,6 +42,9 @@ TEST(Equations, BoreDensityCorrectionAndCoefficientAtTwoTemperatures) {
     EXPECT_PRINTED(ColumnCorrection(dt, rho), row.c);
     EXPECT_PRINTED(MeterCoefficient(dt), row.k);
   }
+  // The linear term comes off first: taking the quadratic one off first
+  // gives 995.865413, one bit lower.
+  EXPECT_EQ(WaterDensity(27.0), 995.8654130000001);
 }
 
 // D0 = 100 mm, t1 = 95 ℃, t2 = 70 ℃ throughout.
@@ -140,6 +143,10 @@ TEST(Equations, FailuresCarryTheCodeOfTheFirstFailingOperation) {
        ErrorCode::kInvalidArgument},
       {"t1 squared overflows before the power", [] { EnthalpyDifference(1e200, -5.0); },
        ErrorCode::kOverflow},
+      // The squares come before the powers: a negative t2 whose square
+      // overflows raises 6, not the power's 5.
+      {"t2 squared overflows before the power", [] { EnthalpyDifference(95.0, -1e200); },
+       ErrorCode::kOverflow},
       {"negative dp under the root", [] { VelocityFromDp(1.19, -1.0, 962.0); },
        ErrorCode::kInvalidArgument},
       {"zero bore", [] { MeterCoefficient(0.0); }, ErrorCode::kDivisionByZero},
@@ -157,6 +164,8 @@ TEST(Equations, FailuresCarryTheCodeOfTheFirstFailingOperation) {
        ErrorCode::kOverflow},
       {"bore expansion overflows", [=] { ExpandedBore(huge, 95.0); }, ErrorCode::kOverflow},
       {"density overflows", [] { WaterDensity(1e160); }, ErrorCode::kOverflow},
+      {"correction overflows only at its last product", [=] { ColumnCorrection(huge, 0.0); },
+       ErrorCode::kOverflow},
       {"correction overflows", [=] { ApplyStateCorrection(Direction::kFindFlow, 3, huge, huge); },
        ErrorCode::kOverflow},
       {"heat rate overflows", [=] { HeatRate(huge, 2.0); }, ErrorCode::kOverflow},

@@ -15,6 +15,7 @@ using testsupport::ErrorCodeOf;
 TEST(LeadingNumber, ReadsTheNumberAtTheStartAndIgnoresTheRest) {
   const std::pair<std::string, double> rows[] = {
       {" 5", 5},
+      {"+5", 5},
       {"5abc", 5},
       {"12abc", 12},
       {"abc", 0},

@@ -36,6 +36,7 @@ TEST(ToNumber, AcceptsSignedDecimalsWithGroupsAndExponents) {
       {"+5", 5},
       {"1,000", 1000},
       {"12,345,678.5", 12345678.5},
+      {"123,456", 123456},
       {"0,000", 0},
       {"1e3", 1000},
       {"1E-3", 0.001},
@@ -46,6 +47,8 @@ TEST(ToNumber, AcceptsSignedDecimalsWithGroupsAndExponents) {
       {"-.5e1", -5},
       {"007", 7},
       {"0.1", 0.1},
+      // beyond 64 bits: the nearest double, 2^64
+      {"18446744073709551617", 18446744073709551616.0},
       {"1.7976931348623157e308", DBL_MAX},
       {"4.9406564584124654e-324", DBL_TRUE_MIN},
       {"1e-400", 0},  // too small for a double: zero, no error
