@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <algorithm>
 #include <initializer_list>
 
 #include "calculation_runs.h"
@@ -54,9 +53,7 @@ Form1::Form1(flowmodel::MessageSink* sink)
   nameControlsForScreenReaders();
   setFocusOrder();
   connectHandlers();
-  std::array<QLineEdit*, flowmodel::kFieldCount> edits{};
-  std::copy(fields_.begin(), fields_.end(), edits.begin());
-  fieldSet_ = std::make_unique<TextFieldSet>(edits);
+  fieldSet_ = std::make_unique<TextFieldSet>(fields_);
 }
 
 Form1::~Form1() = default;
@@ -126,7 +123,7 @@ void Form1::connectHandlers() {
 }
 
 void Form1::load() {
-  for (TextField* field : fields_) field->setText(FromUtf8(flowmodel::kZeroText));
+  for (TextField* field : fields_) field->showProgramText(FromUtf8(flowmodel::kZeroText));
   findFlowOption_->setChecked(true);
   applyMode(kFindFlowMode);
 }

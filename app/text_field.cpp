@@ -8,6 +8,11 @@ namespace velmora {
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
 
+void TextField::showProgramText(const QString& text) {
+  setText(text);
+  setCursorPosition(0);
+}
+
 void TextField::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   const bool returning = event->reason() == Qt::ActiveWindowFocusReason && leftWithWindow_;

@@ -17,6 +17,11 @@ class TextField : public QLineEdit {
  public:
   explicit TextField(QWidget* parent = nullptr);
 
+  // A text the program writes (a result, the start-up zero) is shown from
+  // its first character, as a freshly set text box shows it: a long result
+  // that showed its end would read as a plausible, wrong number.
+  void showProgramText(const QString& text);
+
  signals:
   void entered();
 

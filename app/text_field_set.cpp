@@ -1,10 +1,10 @@
 #include "text_field_set.h"
 
-#include <QLineEdit>
+#include "text_field.h"
 
 namespace velmora {
 
-TextFieldSet::TextFieldSet(const std::array<QLineEdit*, flowmodel::kFieldCount>& fields)
+TextFieldSet::TextFieldSet(const std::array<TextField*, flowmodel::kFieldCount>& fields)
     : fields_(fields) {}
 
 std::string TextFieldSet::Text(flowmodel::FieldIndex index) const {
@@ -12,7 +12,7 @@ std::string TextFieldSet::Text(flowmodel::FieldIndex index) const {
 }
 
 void TextFieldSet::SetText(flowmodel::FieldIndex index, const std::string& text) {
-  fields_[static_cast<std::size_t>(index)]->setText(QString::fromStdString(text));
+  fields_[static_cast<std::size_t>(index)]->showProgramText(QString::fromStdString(text));
 }
 
 }  // namespace velmora

@@ -4,21 +4,22 @@
 
 #include "field_set.h"
 
-class QLineEdit;
-
 namespace velmora {
 
+class TextField;
+
 // The eleven text fields of the window, seen by the calculation runs. A write
-// sets the field's text like typing would, with the same change check.
+// sets the field's text like typing would, with the same change check, and
+// shows it from its first character.
 class TextFieldSet : public flowmodel::FieldSet {
  public:
-  explicit TextFieldSet(const std::array<QLineEdit*, flowmodel::kFieldCount>& fields);
+  explicit TextFieldSet(const std::array<TextField*, flowmodel::kFieldCount>& fields);
 
   std::string Text(flowmodel::FieldIndex index) const override;
   void SetText(flowmodel::FieldIndex index, const std::string& text) override;
 
  private:
-  std::array<QLineEdit*, flowmodel::kFieldCount> fields_;
+  std::array<TextField*, flowmodel::kFieldCount> fields_;
 };
 
 }  // namespace velmora

@@ -2,10 +2,12 @@
 // the two calculation runs, the field check, the focus order and exit.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <iterator>
 
 #include "shown_form1.h"
 
@@ -127,6 +129,50 @@ class Form1BehaviourTest : public QObject {
     QCOMPARE(shown.field(kHeatRate)->text(), QStringLiteral("3.1478"));
     QCOMPARE(shown.field(kDiffPressureResult)->text(), QStringLiteral("822.3110"));
     QCOMPARE(shown.sink.messages, QStringList());
+  }
+
+  // A result longer than its field is shown from its first character, as a
+  // freshly set text box shows it: "103613.3273" scrolled to its end would
+  // read "03613.3273".
+  void longResultsAreShownFromTheirFirstCharacter_data() {
+    QTest::addColumn<bool>("findDiffPressureMode");
+    QTest::addColumn<QStringList>("inputs");  // bore, temperatures, state, mode input
+    QTest::addColumn<QList<FieldIndex>>("results");
+    QTest::newRow("differential pressure 103613.3273")
+        << true << QStringList{"300", "90", "60", "1", "3000"}
+        << QList<FieldIndex>{kDiffPressureResult};
+    QTest::newRow("flow, velocity and heat rate from 1e20 Pa")
+        << false << QStringList{"100", "95", "70", "1", "1e20"}
+        << QList<FieldIndex>{kFlowResult, kVelocity, kHeatRate};
+  }
+
+  void longResultsAreShownFromTheirFirstCharacter() {
+    QFETCH(bool, findDiffPressureMode);
+    QFETCH(QStringList, inputs);
+    QFETCH(QList<FieldIndex>, results);
+    ShownForm1 shown;
+    if (findDiffPressureMode) Click(shown.button("Option1(0)"));
+    const FieldIndex modeInput = findDiffPressureMode ? kFlowInput : kDiffPressureInput;
+    const FieldIndex typed[] = {kPipeBore, kTemperature1, kTemperature2, kStateCode, modeInput};
+    for (std::size_t i = 0; i < std::size(typed); ++i) TypeInto(shown.field(typed[i]), inputs[i]);
+    shown.sink.messages.clear();  // "1e" on the way to "1e20" warns
+    Click(shown.button(findDiffPressureMode ? "Command2" : "Command1"));
+    QCOMPARE(shown.sink.messages, QStringList());
+
+    for (FieldIndex result : results) {
+      velmora::TextField* field = shown.field(result);
+      const QFontMetrics metrics(field->font());
+      QVERIFY2(metrics.horizontalAdvance(field->text()) > field->width(),
+               qPrintable(field->text() + " fits its field"));
+      QCOMPARE(field->cursorPosition(), 0);
+      field->grab();  // a paint settles where the field has scrolled to
+      QVERIFY2(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <
+                   metrics.averageCharWidth(),
+               qPrintable(field->objectName() + " is scrolled"));
+    }
+    if (findDiffPressureMode) {
+      QCOMPARE(shown.field(kDiffPressureResult)->text(), QStringLiteral("103613.3273"));
+    }
   }
 
   void computeWithoutInputAsksForIt() {

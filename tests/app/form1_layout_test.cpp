@@ -225,6 +225,11 @@ class Form1LayoutTest : public QObject {
       QCOMPARE(widget->isEnabled(), !disabled.contains(widget->objectName()));
     }
     QVERIFY(shown.sink.messages.isEmpty());
+    // Each zero is shown as a freshly set text: the caret before it.
+    for (flowmodel::FieldIndex field : AllFields()) {
+      if (field != flowmodel::FieldIndex::kPipeBore)
+        QCOMPARE(shown.field(field)->cursorPosition(), 0);
+    }
     // The first field holds the focus, its zero selected to be typed over.
     QCOMPARE(QApplication::focusWidget(), shown.field(flowmodel::FieldIndex::kPipeBore));
     QCOMPARE(shown.field(flowmodel::FieldIndex::kPipeBore)->selectedText(), QStringLiteral("0"));

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 #include <array>
@@ -63,4 +66,12 @@ inline void TypeInto(QLineEdit* field, const QString& text) {
   Click(field);
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(field, text);
+}
+
+// Pastes `text` over the whole of a field's text with Ctrl+V.
+inline void PasteInto(QLineEdit* field, const QString& text) {
+  Click(field);
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
