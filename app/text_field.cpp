@@ -2,11 +2,16 @@
 
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <limits>
 #include <utility>
 
 namespace velmora {
 
-TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+  // No length limit: Qt's default of 32767 characters would silently cut a
+  // long pasted number, which the flow model reads whole at any length.
+  setMaxLength(std::numeric_limits<int>::max());
+}
 
 void TextField::showProgramText(const QString& text) {
   setText(text);

@@ -175,6 +175,20 @@ class Form1BehaviourTest : public QObject {
     }
   }
 
+  // No length limit: the value of this million-character text depends on
+  // its end, which Qt's default limit of 32767 characters would cut off.
+  void millionCharacterPasteIsReadWhole() {
+    ShownForm1 shown;
+    TypeCommonInputs(shown);
+    const QString thousand =
+        QStringLiteral("1000") + QString(999990, QLatin1Char('0')) + QStringLiteral("e-999990");
+    PasteInto(shown.field(kDiffPressureInput), thousand);
+    QCOMPARE(shown.field(kDiffPressureInput)->text().size(), thousand.size());
+    Click(shown.button("Command1"));
+    QCOMPARE(shown.sink.messages, QStringList());
+    QCOMPARE(shown.field(kFlowResult)->text(), QStringLiteral("33.0829"));
+  }
+
   void computeWithoutInputAsksForIt() {
     ShownForm1 shown;
     const QStringList before = FieldTexts(shown);
