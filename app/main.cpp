@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication application(argc, argv);
-  velmora::InstallChineseButtonTexts(application);
+  velmora::PrepareApplication(application);
   velmora::Form1 form;
   velmora::StartForm1(form);
   return application.exec();

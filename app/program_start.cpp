@@ -1,6 +1,6 @@
 #include "program_start.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
@@ -19,6 +19,8 @@ bool InstallChineseButtonTexts(QCoreApplication& application) {
   }
   return QCoreApplication::installTranslator(translator);
 }
+
+void PrepareApplication(QApplication& application) { InstallChineseButtonTexts(application); }
 
 void StartForm1(Form1& form) {
   form.load();

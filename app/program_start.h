@@ -1,5 +1,6 @@
 #pragma once
 
+class QApplication;
 class QCoreApplication;
 
 namespace velmora {
@@ -10,6 +11,10 @@ class Form1;
 // translation as installed with Qt. False when the translation is missing,
 // which leaves them in English.
 bool InstallChineseButtonTexts(QCoreApplication& application);
+
+// What the program sets up on its application object before it builds the
+// window: the Chinese button texts.
+void PrepareApplication(QApplication& application);
 
 // Runs the window's Load, shows it at the top-left corner of the screen and
 // puts the focus into the first field.

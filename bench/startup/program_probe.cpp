@@ -8,7 +8,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  velmora::InstallChineseButtonTexts(application);
+  velmora::PrepareApplication(application);
   velmora::Form1 form;
   FirstFrameProbe probe(form);
   velmora::StartForm1(form);
