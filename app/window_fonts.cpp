@@ -1,5 +1,6 @@
 #include "window_fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace velmora {
@@ -23,11 +24,27 @@ QStringList FamiliesOf(Face face) {
   return {};
 }
 
+// The first of the face's families that is installed, or the last one when
+// none is. A font naming only that family is drawn the same as one naming
+// the whole list, and far cheaper: for every family it names that is not
+// installed Qt asks fontconfig for fallbacks, and for a list of several it
+// builds their fallback lists before it draws anything.
+QString InstalledFamily(Face face) {
+  const QStringList installed = QFontDatabase::families();
+  const QStringList wanted = FamiliesOf(face);
+  for (const QString& family : wanted) {
+    if (installed.contains(family, Qt::CaseInsensitive)) return family;
+  }
+  return wanted.last();
+}
+
 }  // namespace
 
 QFont WindowFont(Face face, qreal points, bool bold, bool italic) {
-  QFont font;
-  font.setFamilies(FamiliesOf(face));
+  // Chosen once: the fonts installed do not change while the window is up.
+  static const QString kYaoTiFamily = InstalledFamily(Face::kYaoTi);
+  static const QString kSongTiFamily = InstalledFamily(Face::kSongTi);
+  QFont font(face == Face::kYaoTi ? kYaoTiFamily : kSongTiFamily);
   font.setPointSizeF(points);
   font.setBold(bold);
   font.setItalic(italic);

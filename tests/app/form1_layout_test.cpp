@@ -1,6 +1,7 @@
 // The window as it comes up: every control where the layout puts it, with
 // its text, font and colours, and the start-up state.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +28,19 @@ QRect FromTwips(int left, int top, int width, int height) {
 
 const QStringList kUnitLabels = {"Label11", "Label12", "Label20", "Label16", "Label17",
                                  "Label22", "Label18", "Label15", "Label19", "Label14"};
+
+// The face as the window names it where it is installed, else the fallback
+// chosen for it: AR PL UKai for 方正姚体, AR PL UMing for 宋体.
+QString InstalledFace(const QString& face) {
+  const QStringList fallbacks = face == QStringLiteral("方正姚体")
+                                    ? QStringList{"FZYaoTi", "AR PL UKai CN", "AR PL UMing CN"}
+                                    : QStringList{"SimSun", "AR PL UMing CN"};
+  const QStringList installed = QFontDatabase::families();
+  for (const QString& family : QStringList{face} + fallbacks) {
+    if (installed.contains(family, Qt::CaseInsensitive)) return family;
+  }
+  return fallbacks.last();
+}
 
 }  // namespace
 
@@ -193,7 +207,7 @@ class Form1LayoutTest : public QObject {
     ShownForm1 shown;
     const QWidget* widget = shown.form.control(control.toStdString());
     if (!family.isEmpty()) {
-      QCOMPARE(widget->font().families().value(0), family);
+      QCOMPARE(widget->font().families(), QStringList{InstalledFace(family)});
       QCOMPARE(widget->font().pointSizeF(), points);
       QCOMPARE(widget->font().bold(), boldItalic);
       QCOMPARE(widget->font().italic(), boldItalic);
