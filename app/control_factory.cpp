@@ -7,6 +7,7 @@
 #include "option_button.h"
 #include "palette_colours.h"
 #include "picture_box.h"
+#include "raw_bitmap.h"
 #include "shape_outline.h"
 #include "text_field.h"
 #include "text_looks.h"
@@ -32,8 +33,8 @@ QWidget* NewWidget(const ControlRow& row, QWidget* container) {
     case ControlKind::kUnitLabel: return NewLabel(content, container);
     case ControlKind::kTextField: return new TextField(container);
     case ControlKind::kOptionButton: return new OptionButton(content, container);
-    case ControlKind::kGraphicalButton: return new GraphicalButton(QPixmap(content), container);
-    case ControlKind::kPictureBox: return new PictureBox(QPixmap(content), container);
+    case ControlKind::kGraphicalButton: return new GraphicalButton(RawBitmap(content), container);
+    case ControlKind::kPictureBox: return new PictureBox(RawBitmap(content), container);
     case ControlKind::kShape:
       return new ShapeOutline(ColourOf(row.colour, container->palette()), container);
     case ControlKind::kImage: {

@@ -12,9 +12,9 @@ using enum Container;
 using enum Colour;
 using enum flowmodel::FieldIndex;
 
-constexpr std::string_view kBanner = ":/bitmaps/banner.png";
-constexpr std::string_view kCompute = ":/bitmaps/compute.png";
-constexpr std::string_view kExit = ":/bitmaps/exit.png";
+constexpr std::string_view kBanner = ":/bitmaps/banner.pixels";
+constexpr std::string_view kCompute = ":/bitmaps/compute.pixels";
+constexpr std::string_view kExit = ":/bitmaps/exit.pixels";
 
 // clang-format off
 constexpr std::array kControls = std::to_array<ControlRow>({

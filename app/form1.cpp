@@ -13,6 +13,7 @@
 #include "message_box_sink.h"
 #include "mode_table.h"
 #include "numeric_text.h"
+#include "raw_bitmap.h"
 #include "text_field.h"
 #include "text_field_set.h"
 #include "utf8_text.h"
@@ -42,8 +43,8 @@ Form1::Form1(flowmodel::MessageSink* sink)
       sink_(sink ? sink : ownSink_.get()) {
   setWindowTitle(Form1Caption());
   QIcon icon;
-  icon.addFile(QStringLiteral(":/icons/velmora-16.png"));
-  icon.addFile(QStringLiteral(":/icons/velmora-32.png"));
+  icon.addPixmap(RawBitmap(QStringLiteral(":/icons/velmora-16.pixels")));
+  icon.addPixmap(RawBitmap(QStringLiteral(":/icons/velmora-32.pixels")));
   setWindowIcon(icon);
   // The background is the palette's Window colour, which stands for the
   // active border colour (see palette_colours.cpp): a top-level widget

@@ -1,10 +1,15 @@
-// Draws the window's bitmaps and icons into a resources directory:
+// Draws the window's bitmaps and icons into a resources directory, as PNG
+// files and, for the pictures the window shows, as raw pixels too:
 //   draw_resources <resources dir>
 // It needs the fonts it draws with (DejaVu Serif and AR PL UKai) and runs
 // without a display on Qt's offscreen platform.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QtEndian>
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 
 #include "caption_bitmap.h"
@@ -31,6 +36,8 @@ const std::array kBitmaps = std::to_array<Bitmap>({
 // clang-format on
 
 constexpr std::array kIconSizes = {16, 32, 48, 64, 128, 256};
+// The sizes the window's title bar shows; the others are for the desktop.
+constexpr std::array kWindowIconSizes = {16, 32};
 
 QFont CaptionFont(const Bitmap& bitmap) {
   QFont font(QString::fromLatin1(bitmap.family));
@@ -47,6 +54,30 @@ bool Save(const QImage& image, const QDir& root, const QString& file) {
   return false;
 }
 
+// The pixels of a PNG as the program's pixmap holds them once read, for
+// app/raw_bitmap.h: width, height and format as little-endian 32-bit words,
+// then the rows. Taken from the PNG as read back, so that both show alike.
+bool SaveRawPixels(const QDir& root, const QString& pngFile) {
+  QImage image(root.filePath(pngFile));
+  image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                        : QImage::Format_RGB32);
+  const QString path = root.filePath(QString(pngFile).replace(QStringLiteral(".png"), ".pixels"));
+  QFile file(path);
+  bool written = !image.isNull() && file.open(QIODevice::WriteOnly);
+  for (const auto word :
+       {static_cast<std::uint32_t>(image.width()), static_cast<std::uint32_t>(image.height()),
+        static_cast<std::uint32_t>(image.format())}) {
+    const std::uint32_t little = qToLittleEndian(word);
+    written = written && file.write(reinterpret_cast<const char*>(&little), 4) == 4;
+  }
+  for (int y = 0; written && y < image.height(); ++y) {
+    const qsizetype row = qsizetype{image.width()} * 4;
+    written = file.write(reinterpret_cast<const char*>(image.constScanLine(y)), row) == row;
+  }
+  if (!written) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  return written;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -60,11 +91,15 @@ int main(int argc, char* argv[]) {
   for (const Bitmap& bitmap : kBitmaps) {
     const QImage image =
         DrawCaptionBitmap(bitmap.size, QString::fromUtf8(bitmap.caption), CaptionFont(bitmap));
-    saved = Save(image, root, QString::fromLatin1(bitmap.file)) && saved;
+    const QString file = QString::fromLatin1(bitmap.file);
+    saved = Save(image, root, file) && SaveRawPixels(root, file) && saved;
   }
   for (int size : kIconSizes) {
-    saved =
-        Save(DrawWindowIcon(size), root, QStringLiteral("icons/velmora-%1.png").arg(size)) && saved;
+    const QString file = QStringLiteral("icons/velmora-%1.png").arg(size);
+    saved = Save(DrawWindowIcon(size), root, file) && saved;
+    if (std::ranges::find(kWindowIconSizes, size) != kWindowIconSizes.end()) {
+      saved = SaveRawPixels(root, file) && saved;
+    }
   }
   return saved ? 0 : 1;
 }
