@@ -1,5 +1,6 @@
 #include "graphical_button.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -21,6 +22,17 @@ QPoint CentredCorner(const QRect& outer, const QSize& inner) {
 
 GraphicalButton::GraphicalButton(const QPixmap& bitmap, QWidget* parent)
     : QPushButton(parent), bitmap_(bitmap) {}
+
+void GraphicalButton::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (!enter || !plain) {
+    QPushButton::keyPressEvent(event);
+    return;
+  }
+  if (!event->isAutoRepeat()) click();
+  event->accept();
+}
 
 QRect GraphicalButton::faceRect() const { return rect().adjusted(kEdge, kEdge, -kEdge, -kEdge); }
 

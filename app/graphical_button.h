@@ -7,7 +7,10 @@ namespace velmora {
 
 // A push button that shows a bitmap instead of a caption: the bitmap is
 // centred on the button face and clipped to it, so a bitmap larger than the
-// button loses its edges rather than being scaled.
+// button loses its edges rather than being scaled. When it has the focus,
+// Return and keypad Enter press it as Space does, as on the desktops such
+// programs come from; it is never a default button, so Return elsewhere
+// (in a text field) presses nothing.
 class GraphicalButton : public QPushButton {
   Q_OBJECT
 
@@ -17,6 +20,7 @@ class GraphicalButton : public QPushButton {
   const QPixmap& bitmap() const { return bitmap_; }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -307,6 +307,43 @@ class Form1BehaviourTest : public QObject {
     QVERIFY(!shown.field(kTemperature2)->hasSelectedText());
   }
 
+  // Return and keypad Enter press a focused picture button as Space does.
+  void keysPressTheFocusedButton_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+  }
+
+  void keysPressTheFocusedButton() {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    ShownForm1 shown;
+    auto press = [&](const char* button) {
+      shown.button(button)->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    press("Command1");
+    QCOMPARE(shown.sink.messages, QStringList{QStringLiteral("请输入差压值!")});
+    Click(shown.button("Option1(0)"));
+    press("Command2");
+    QCOMPARE(shown.sink.messages.value(1), QStringLiteral("请输入流量值!"));
+    QVERIFY(EventLoopEndsAfter([&] { press("Command3"); }));
+  }
+
+  // There is no default button: Return in a field runs nothing.
+  void returnInAFieldPressesNothing() {
+    ShownForm1 shown;
+    TypeInto(shown.field(kDiffPressureInput), QStringLiteral("1000"));
+    const QStringList before = FieldTexts(shown);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+      QTest::keyClick(shown.field(kDiffPressureInput), key);
+    QCOMPARE(shown.sink.messages, QStringList());
+    QCOMPARE(FieldTexts(shown), before);
+    QVERIFY(shown.form.isVisible());
+  }
+
   void exitButtonEndsTheProgramEvenWithInvalidText() {
     ShownForm1 shown;
     TypeInto(shown.field(kPipeBore), QStringLiteral("x"));

@@ -148,13 +148,22 @@ QString ClickField(velmora::Form1& form, StressRandom& random) {
   return QStringLiteral("click ") + field->objectName();
 }
 
-// Space on the focused control: a focused compute or option button acts.
-// The exit button is spared, since closing the window ends the run.
-QString ActivateFocused(velmora::Form1& form, StressRandom& /*random*/) {
+// Space, Return or keypad Enter on the focused control: a focused compute or
+// option button acts, a field does nothing. The exit button is spared, since
+// closing the window ends the run.
+QString ActivateFocused(velmora::Form1& form, StressRandom& random) {
+  static constexpr std::array<KeyChord, 3> kActivationKeys = {{
+      {Qt::Key_Space, Qt::NoModifier, "Space"},
+      {Qt::Key_Return, Qt::NoModifier, "Return"},
+      {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
+  }};
+  const KeyChord& chord = kActivationKeys[random.Below(kActivationKeys.size())];
   QWidget* focused = Focused(form);
-  if (focused == form.control("Command3")) return QStringLiteral("(Space spared on Command3)");
-  QTest::keyClick(focused, Qt::Key_Space);
-  return QStringLiteral("press Space") + Where(form);
+  if (focused == form.control("Command3")) {
+    return QStringLiteral("(%1 spared on Command3)").arg(QLatin1String(chord.name));
+  }
+  QTest::keyClick(focused, chord.key, chord.modifiers);
+  return QStringLiteral("press ") + QLatin1String(chord.name) + Where(form);
 }
 
 struct WeightedAction {
