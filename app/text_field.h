@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace velmora {
 
-// A single-line field that announces when the user (or the program) moves
-// into it, once the move has settled:
+// A single-line field whose pastes (the paste key, the context menu, the
+// middle button, a drop) leave out line breaks as PastedText says, and that
+// announces when the user (or the program) moves into it, once the move has
+// settled:
 // - after a mouse click has placed the caret, so that whatever the
 //   announcement selects is not undone by the click itself;
 // - not when the window merely becomes active again with the field still
@@ -26,11 +29,17 @@ class TextField : public QLineEdit {
   void entered();
 
  protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void pasteFrom(QClipboard::Mode mode);
+
   bool awaitingFocusClick_ = false;  // focus came with a press not yet handled
   bool leftWithWindow_ = false;      // focus went away with the whole window
 };

@@ -1,8 +1,14 @@
 // The window in use, through key presses and mouse clicks: the mode switch,
 // the two calculation runs, the field check, the focus order and exit.
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFontMetrics>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -187,6 +193,92 @@ class Form1BehaviourTest : public QObject {
     Click(shown.button("Command1"));
     QCOMPARE(shown.sink.messages, QStringList());
     QCOMPARE(shown.field(kFlowResult)->text(), QStringLiteral("33.0829"));
+  }
+
+  // A paste drops the line breaks at its ends and shows each one inside as
+  // the space it is drawn as: what the field shows is what is read.
+  void pastedLineBreaks_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("spreadsheet cell") << "1000\n"
+                                      << "1000" << false;
+    QTest::newRow("breaks at both ends") << "\r\n\n1000\r\n"
+                                         << "1000" << false;
+    QTest::newRow("paragraph separator") << QStringLiteral("1000\u2029") << "1000" << false;
+    QTest::newRow("space before the break stays") << "1000 \n"
+                                                  << "1000 " << false;
+    QTest::newRow("break inside") << "10\n00"
+                                  << "10 00" << true;
+    QTest::newRow("CR LF inside is one break") << "10\r\n00"
+                                               << "10 00" << true;
+    QTest::newRow("tab is no break") << "1000\t"
+                                     << "1000\t" << true;
+  }
+
+  void pastedLineBreaks() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(bool, warns);
+    ShownForm1 window;
+    TypeCommonInputs(window);
+    window.sink.messages.clear();
+    PasteInto(window.field(kDiffPressureInput), pasted);
+    QCOMPARE(window.field(kDiffPressureInput)->text(), shown);
+    QCOMPARE(window.sink.messages, warns ? QStringList{kInvalidEntry} : QStringList());
+    if (warns) return;
+    Click(window.button("Command1"));
+    QCOMPARE(window.field(kFlowResult)->text(), QStringLiteral("33.0829"));
+  }
+
+  // Every way of pasting goes through the same rule.
+  void everyWayOfPastingDropsTheBreaks_data() {
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"Ctrl+V", "Shift+Insert", "context menu"}) QTest::newRow(way) << way;
+  }
+
+  void everyWayOfPastingDropsTheBreaks() {
+    QFETCH(QString, way);
+    ShownForm1 shown;
+    velmora::TextField* field = shown.field(kDiffPressureInput);
+    const QString cell = QStringLiteral("1000\n");
+    Click(field);
+    field->selectAll();
+    QGuiApplication::clipboard()->setText(cell);
+    if (way == "Ctrl+V") {
+      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == "Shift+Insert") {
+      QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == "context menu") {
+      QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* action : menu->actions()) {
+          if (action->text().startsWith(QStringLiteral("&Paste"))) action->trigger();
+        }
+        menu->close();
+      });
+      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, field->rect().center());
+      QApplication::sendEvent(field, &menuKey);
+      QTest::qWait(50);
+    }
+    QCOMPARE(field->text(), QStringLiteral("1000"));
+    QCOMPARE(shown.sink.messages, QStringList());
+  }
+
+  // Text dropped on a field is pasted at the caret by the same rule.
+  void dropLeavesOutLineBreaks() {
+    struct DropTarget : velmora::TextField {
+      using TextField::dropEvent;
+    } field;
+    field.resize(121, 33);
+    field.setText(QStringLiteral("5"));
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("\n1000\r\n"));
+    QDropEvent drop(QPointF(0, 16), Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    field.dropEvent(&drop);
+    QCOMPARE(field.text(), QStringLiteral("10005"));
+    QVERIFY(drop.isAccepted());
   }
 
   void computeWithoutInputAsksForIt() {
