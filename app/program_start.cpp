@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "form1.h"
+#include "platform.h"
 #include "text_field.h"
 
 namespace velmora {
@@ -20,7 +21,10 @@ bool InstallChineseButtonTexts(QCoreApplication& application) {
   return QCoreApplication::installTranslator(translator);
 }
 
-void PrepareApplication(QApplication& application) { InstallChineseButtonTexts(application); }
+void PrepareApplication(QApplication& application) {
+  platform::AddShippedFonts();
+  InstallChineseButtonTexts(application);
+}
 
 void StartForm1(Form1& form) {
   form.load();

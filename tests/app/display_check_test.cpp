@@ -60,6 +60,37 @@ class DisplayCheckTest : public QObject {
     QCOMPARE(CanOpenWindow(environment), canOpen);
   }
 
+  // Windows sets no DISPLAY: what counts is whether its desktop takes a
+  // window, which Wine's refuses when it has no X server to draw on.
+  void decidesFromWindowsDesktop_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<bool>("desktopTakesWindows");
+    QTest::addColumn<bool>("canOpen");
+
+    QTest::newRow("Windows, no variable set") << ""
+                                              << "" << true << true;
+    QTest::newRow("Wine without X, DISPLAY named") << ""
+                                                   << ":93" << false << false;
+    QTest::newRow("windows plugin asked for") << "windows"
+                                              << "" << true << true;
+    QTest::newRow("windows plugin, desktop refuses") << "windows:darkmode=1"
+                                                     << "" << false << false;
+    QTest::newRow("offscreen needs no desktop") << "offscreen"
+                                                << "" << false << true;
+  }
+
+  void decidesFromWindowsDesktop() {
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(bool, desktopTakesWindows);
+    QFETCH(bool, canOpen);
+    DisplayEnvironment environment{platform.toStdString(), display.toStdString(), ""};
+    environment.defaultPlatform = "windows";
+    environment.windowsDesktop = desktopTakesWindows;
+    QCOMPARE(CanOpenWindow(environment), canOpen);
+  }
+
   void messageIsOneLineNamingXvfbRun() {
     const QString message = QString::fromStdString(velmora::NoDisplayMessage("build/app/velmora"));
     QVERIFY(!message.contains(QLatin1Char('\n')));

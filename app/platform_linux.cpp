@@ -1,0 +1,12 @@
+#include "platform.h"
+
+namespace velmora::platform {
+
+// Qt built for Linux starts xcb; wayland where asked for.
+std::string_view DefaultQpaPlatform() { return "xcb;wayland"; }
+
+bool DesktopAcceptsWindows() { return false; }
+
+void AddShippedFonts() {}
+
+}  // namespace velmora::platform
