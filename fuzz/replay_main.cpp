@@ -31,15 +31,21 @@ std::vector<fs::path> InputsUnder(const fs::path& argument) {
   return files;
 }
 
+// UTF-8 on every system; path::c_str() is a wide string on Windows.
+std::string Printable(const fs::path& file) {
+  const std::u8string name = file.u8string();
+  return std::string(name.begin(), name.end());
+}
+
 bool Replay(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "cannot read %s\n", file.c_str());
+    std::fprintf(stderr, "cannot read %s\n", Printable(file).c_str());
     return false;
   }
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   // Named first, so the input is known should the target abort.
-  std::fprintf(stderr, "%s\n", file.c_str());
+  std::fprintf(stderr, "%s\n", Printable(file).c_str());
   LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   return true;
 }

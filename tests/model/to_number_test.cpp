@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -164,9 +165,20 @@ TEST(ToNumber, AgreesWithCorrectlyRoundedReferenceOnRandomTexts) {
   }
 }
 
+// A German locale, whose decimal separator is ",", by its glibc name or by
+// the Windows C runtime's; null where neither is installed.
+const char* SetGermanLocale() {
+  for (const char* name : {"de_DE.UTF-8", "German_Germany.1252"}) {
+    if (const char* set = std::setlocale(LC_ALL, name)) return set;
+  }
+  return nullptr;
+}
+
 TEST(ToNumber, IgnoresTheLocale) {
-  const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
-  if (german == nullptr) GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
+  if (SetGermanLocale() == nullptr) GTEST_SKIP() << "no German locale installed";
+  char printed[8];
+  std::snprintf(printed, sizeof printed, "%.1f", 1.5);
+  EXPECT_STREQ(printed, "1,5") << "the C library's own numbers follow the locale";
   EXPECT_EQ(ToNumber("1,000.5"), 1000.5);
   EXPECT_EQ(CodeOfToNumber("1,5"), ErrorCode::kTypeMismatch);
   EXPECT_EQ(FormatResult(1000.5), "1000.5000");
