@@ -46,6 +46,8 @@ std::string ScaledDigits(double magnitude) {
   if (dropped > kSignificantDigits) return "0";
   std::string kept = digits.substr(0, kSignificantDigits - dropped);
   const bool round_up = digits[kSignificantDigits - dropped] >= '5';
+  // push_back rather than assigning "0": GCC 12 gives a false -Wrestrict
+  // warning on the assignment in an optimized build.
   if (kept.empty()) kept.push_back('0');
   if (round_up) IncrementDecimal(kept);
   return kept;
