@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QTest>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
