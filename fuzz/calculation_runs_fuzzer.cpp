@@ -138,7 +138,7 @@ RunRecord CheckRun(const RunShape& shape, const FieldTexts& texts) {
     return record;
   }
   FUZZ_CHECK(leading != 0.0, detail);
-  // A conversion failure is reported as such; the equations never raise 13.
+  // A conversion failure is reported as such; the equations never raise kTypeMismatch.
   const std::optional<ErrorCode> conversion = FirstConversionFailure(texts, shape.primary);
   FUZZ_CHECK(conversion ? code == conversion : code != ErrorCode::kTypeMismatch,
              detail + "code " + std::to_string(flowmodel::NumberOf(*code)));

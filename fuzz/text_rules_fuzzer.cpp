@@ -49,7 +49,7 @@ std::string Detail(const std::string& text, double got, double expected) {
   return Quoted(text) + numbers;
 }
 
-// Raises nothing but 6, and reads what strtod reads from the same start.
+// Raises nothing but kOverflow, and reads what strtod reads from the same start.
 void CheckLeadingNumber(const std::string& text) {
   const Outcome lenient = Attempt([&] { return flowmodel::LeadingNumber(text); });
   const double expected = fuzzcheck::CLibraryLeadingValue(text);

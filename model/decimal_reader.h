@@ -22,7 +22,7 @@ class DecimalReader {
 
   bool HasDigits() const { return seen_digit_; }
 
-  // The value read, rounded to nearest. Raises CalcError 6 when it lies
+  // The value read, rounded to nearest. Raises kOverflow when it lies
   // beyond the double range; a value too small for a double becomes a
   // subnormal or a zero of the same sign.
   double Value() const;

@@ -13,15 +13,15 @@ inline constexpr std::string_view kZeroText = "0";
 
 // Lenient scan of the number at the start of the text; blanks (space, tab,
 // line feed) are skipped anywhere. 0 when no digit is read. Raises
-// CalcError 6 when the number read lies beyond the double range.
+// kOverflow when the number read lies beyond the double range.
 double LeadingNumber(std::string_view text);
 
-// Strict conversion of the whole text. Raises CalcError 13 for a text that
-// is not a number and 6 for a number beyond the double range.
+// Strict conversion of the whole text. Raises kTypeMismatch for a text
+// that is not a number and kOverflow for a number beyond the double range.
 double ToNumber(std::string_view text);
 
-// ToNumber rounded to the nearest integer, halves to even. Raises 13 or 6,
-// and 6 for a value outside the signed 16-bit range.
+// ToNumber rounded to the nearest integer, halves to even. Raises what
+// ToNumber raises, and kOverflow for a value outside the signed 16-bit range.
 std::int16_t ToStateCode(std::string_view text);
 
 // True exactly when ToNumber(text) succeeds.

@@ -144,7 +144,7 @@ TEST(Equations, FailuresCarryTheCodeOfTheFirstFailingOperation) {
       {"t1 squared overflows before the power", [] { EnthalpyDifference(1e200, -5.0); },
        ErrorCode::kOverflow},
       // The squares come before the powers: a negative t2 whose square
-      // overflows raises 6, not the power's 5.
+      // overflows raises kOverflow, not the power's kInvalidArgument.
       {"t2 squared overflows before the power", [] { EnthalpyDifference(95.0, -1e200); },
        ErrorCode::kOverflow},
       {"negative dp under the root", [] { VelocityFromDp(1.19, -1.0, 962.0); },

@@ -28,7 +28,8 @@ struct EventEffects {
 // The first rule the window breaks after an event, or nothing:
 // - exactly one option button is selected, and exactly the compute button,
 //   input and result field of that mode are enabled;
-// - fields 0 to 6, Command3 and both option buttons are always enabled;
+// - the four input fields, the density, velocity and heat-rate fields,
+//   Command3 and both option buttons are always enabled;
 // - only an enabled compute button runs, at most one run per event;
 // - every message is the field check's warning or a run's report, and a run
 //   that reports (a zero input or an error) changed no field;
