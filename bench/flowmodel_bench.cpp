@@ -15,10 +15,18 @@ namespace {
 
 using namespace flowmodel;
 
-// The fields as the window starts, with 1000 Pa measured and 30 t/h asked for.
+// Every field "0" as at start-up, then a 100 mm bore, water at 95 ℃ cooling
+// to 70 ℃, state 1, 1000 Pa measured and 30 t/h asked for.
 testsupport::MemoryFieldSet StartFields() {
-  return testsupport::MemoryFieldSet(
-      {"100", "95", "70", "1", "0", "0", "0", "30", "0", "1000", "0"});
+  testsupport::MemoryFieldSet fields;
+  fields.texts.fill("0");
+  fields[FieldIndex::kPipeBore] = "100";
+  fields[FieldIndex::kTemperature1] = "95";
+  fields[FieldIndex::kTemperature2] = "70";
+  fields[FieldIndex::kStateCode] = "1";
+  fields[FieldIndex::kFlowInput] = "30";
+  fields[FieldIndex::kDiffPressureInput] = "1000";
+  return fields;
 }
 
 // The record of writes is cleared each time round; it keeps its capacity,
