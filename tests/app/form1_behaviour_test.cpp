@@ -258,7 +258,8 @@ class Form1BehaviourTest : public QObject {
         }
         menu->close();
       });
-      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, field->rect().center());
+      const QPoint centre = field->rect().center();
+      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, centre, field->mapToGlobal(centre));
       QApplication::sendEvent(field, &menuKey);
       QTest::qWait(50);
     }
