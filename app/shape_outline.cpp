@@ -10,12 +10,19 @@ ShapeOutline::ShapeOutline(const QColor& border, QWidget* parent)
 }
 
 void ShapeOutline::paintEvent(QPaintEvent*) {
+  // Four bands one pixel wide along the inside of the edges, filled rather
+  // than stroked. At a fractional scale factor the shape starts between two
+  // device pixels, and a one-device-pixel line on its edge is rounded to the
+  // pixel outside, which the shape may not paint: the edge vanished. A
+  // filled band covers at least one device pixel inside the shape at any
+  // factor, and at a factor of 1 exactly the pixels of the stroked outline.
   QPainter painter(this);
-  painter.setPen(QPen(border_, 0));  // cosmetic: one device pixel whatever the scale
-  painter.setBrush(Qt::NoBrush);
-  // A rectangle's outline covers its right and bottom edge one pixel past
-  // the corner given, so stop one short to stay inside the shape.
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  const int w = width();
+  const int h = height();
+  painter.fillRect(QRect(0, 0, w, 1), border_);
+  painter.fillRect(QRect(0, h - 1, w, 1), border_);
+  painter.fillRect(QRect(0, 0, 1, h), border_);
+  painter.fillRect(QRect(w - 1, 0, 1, h), border_);
 }
 
 }  // namespace velmora
