@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "empty_image.h"
 #include "graphical_button.h"
 #include "option_button.h"
 #include "palette_colours.h"
@@ -37,11 +38,7 @@ QWidget* NewWidget(const ControlRow& row, QWidget* container) {
     case ControlKind::kPictureBox: return new PictureBox(RawBitmap(content), container);
     case ControlKind::kShape:
       return new ShapeOutline(ColourOf(row.colour, container->palette()), container);
-    case ControlKind::kImage: {
-      auto* image = new QLabel(container);
-      image->setAttribute(Qt::WA_TransparentForMouseEvents);
-      return image;
-    }
+    case ControlKind::kImage: return new EmptyImage(container);
   }
   return nullptr;
 }

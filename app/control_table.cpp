@@ -11,6 +11,7 @@ using enum ControlKind;
 using enum Container;
 using enum Colour;
 using enum flowmodel::FieldIndex;
+using enum FieldRole;
 
 constexpr std::string_view kBanner = ":/bitmaps/banner.pixels";
 constexpr std::string_view kCompute = ":/bitmaps/compute.pixels";
@@ -74,18 +75,18 @@ constexpr std::array kControls = std::to_array<ControlRow>({
 });
 
 constexpr std::array kFieldRows = std::to_array<FieldRow>({
-  // field               control      name label unit label
-  {kPipeBore,           "Text1(0)",  "Label2",  "Label11"},
-  {kTemperature1,       "Text1(1)",  "Label3",  "Label12"},
-  {kTemperature2,       "Text1(2)",  "Label1",  "Label20"},
-  {kStateCode,          "Text1(3)",  "Label4",  ""},
-  {kDensity,            "Text1(4)",  "Label5",  "Label16"},
-  {kVelocity,           "Text1(5)",  "Label6",  "Label17"},
-  {kHeatRate,           "Text1(6)",  "Label21", "Label22"},
-  {kFlowInput,          "Text1(7)",  "Label7",  "Label18"},
-  {kDiffPressureResult, "Text1(8)",  "Label8",  "Label15"},
-  {kDiffPressureInput,  "Text1(9)",  "Label9",  "Label19"},
-  {kFlowResult,         "Text1(10)", "Label10", "Label14"},
+  // field               control      role     name label unit label
+  {kPipeBore,           "Text1(0)",  kInput,  "Label2",  "Label11"},
+  {kTemperature1,       "Text1(1)",  kInput,  "Label3",  "Label12"},
+  {kTemperature2,       "Text1(2)",  kInput,  "Label1",  "Label20"},
+  {kStateCode,          "Text1(3)",  kInput,  "Label4",  ""},
+  {kDensity,            "Text1(4)",  kResult, "Label5",  "Label16"},
+  {kVelocity,           "Text1(5)",  kResult, "Label6",  "Label17"},
+  {kHeatRate,           "Text1(6)",  kResult, "Label21", "Label22"},
+  {kFlowInput,          "Text1(7)",  kInput,  "Label7",  "Label18"},
+  {kDiffPressureResult, "Text1(8)",  kResult, "Label8",  "Label15"},
+  {kDiffPressureInput,  "Text1(9)",  kInput,  "Label9",  "Label19"},
+  {kFlowResult,         "Text1(10)", kResult, "Label10", "Label14"},
 });
 // clang-format on
 
@@ -96,10 +97,10 @@ constexpr std::array<std::string_view, 17> kFocusOrder = {
 };
 
 constexpr std::array kAccessibleCaptions = std::to_array<AccessibleCaption>({
-    {"Command1", "计算"},
-    {"Command2", "计算"},
+    {"Command1", "计算流量"},
+    {"Command2", "计算差压"},
     {"Command3", "退出"},
-    {"Picture1", "Velmora"},
+    {"Picture1", "Velmora 横幅"},
 });
 
 // Each field once, in the order of its index.

@@ -54,10 +54,14 @@ constexpr int PixelsFromTwips(int twips) { return twips / kTwipsPerPixel; }
 // a container, from the bottom of the stacking order to the top.
 std::span<const ControlRow> Controls();
 
+// Whether the user types into a field or the program writes its result there.
+enum class FieldRole { kInput, kResult };
+
 // A text field with the labels of its row, for the field's accessible name.
 struct FieldRow {
   flowmodel::FieldIndex field;
   std::string_view control;
+  FieldRole role;
   std::string_view nameLabel;
   std::string_view unitLabel;  // empty when the row has no unit
 };

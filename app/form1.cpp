@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <initializer_list>
 
+#include "accessible_controls.h"
 #include "calculation_runs.h"
 #include "control_factory.h"
 #include "control_table.h"
@@ -24,10 +25,12 @@ namespace {
 
 constexpr QSize kClientSize(784, 573);
 
-// "管  径：" and "mm" give "管径 (mm)": the label without its spacing and
-// colon, then the unit in brackets when there is one.
-QString AccessibleFieldName(QString label, const QString& unit) {
+// "管  径：", an input, and "mm" give "管径输入 (mm)": the label without its
+// spacing and colon, whether the field is typed into or shows a result,
+// then the unit in brackets when there is one.
+QString AccessibleFieldName(QString label, FieldRole role, const QString& unit) {
   label.remove(QLatin1Char(' ')).remove(QChar(0xFF1A));  // full-width colon
+  label += role == FieldRole::kInput ? QStringLiteral("输入") : QStringLiteral("结果");
   return unit.isEmpty() ? label : label + QStringLiteral(" (") + unit + QLatin1Char(')');
 }
 
@@ -50,6 +53,7 @@ Form1::Form1(flowmodel::MessageSink* sink)
   // active border colour (see palette_colours.cpp): a top-level widget
   // already paints itself with it.
   resize(kClientSize);
+  InstallAccessibleControls();
   createControls();
   nameControlsForScreenReaders();
   setFocusOrder();
@@ -87,8 +91,8 @@ void Form1::createControls() {
 
 void Form1::nameControlsForScreenReaders() {
   for (const FieldRow& row : FieldRows()) {
-    field(row.field)->setAccessibleName(
-        AccessibleFieldName(LabelText(control(row.nameLabel)), LabelText(control(row.unitLabel))));
+    field(row.field)->setAccessibleName(AccessibleFieldName(
+        LabelText(control(row.nameLabel)), row.role, LabelText(control(row.unitLabel))));
   }
   for (const AccessibleCaption& caption : AccessibleCaptions()) {
     control(caption.control)->setAccessibleName(FromUtf8(caption.name));

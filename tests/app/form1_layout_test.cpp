@@ -1,5 +1,6 @@
 // The window as it comes up: every control where the layout puts it, with
 // its text, font and colours, and the start-up state.
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 #include "shown_form1.h"
@@ -75,51 +77,51 @@ class Form1LayoutTest : public QObject {
     };
     // clang-format off
     const Row rows[] = {
-      {"Picture1",   "Form1",  2280,  120, 7410, 1335, "",        "Velmora"},
+      {"Picture1",   "Form1",  2280,  120, 7410, 1335, "",        "Velmora 横幅"},
       {"Command3",   "Form1",  2190, 7545, 2055,  495, "",        "退出"},
       {"Frame1",     "Form1",   480, 1680, 5175, 3090, "输入",    ""},
       {"Frame2",     "Form1",   480, 4800, 5175, 2430, "输出1",   ""},
       {"Frame3",     "Form1",  6120, 1680, 5175, 6375, "输出2",   ""},
       {"Label2",     "Frame1",  480,  525, 1335,  495, "管  径：", ""},
-      {"Text1(0)",   "Frame1", 1830,  495, 1815,  495, "0",       "管径 (mm)"},
+      {"Text1(0)",   "Frame1", 1830,  495, 1815,  495, "0",       "管径输入 (mm)"},
       {"Label11",    "Frame1", 4020,  600,  495,  495, "mm",      ""},
       {"Label3",     "Frame1",  480, 1125, 1335,  495, "温度1：", ""},
-      {"Text1(1)",   "Frame1", 1830, 1110, 1815,  495, "0",       "温度1 (℃)"},
+      {"Text1(1)",   "Frame1", 1830, 1110, 1815,  495, "0",       "温度1输入 (℃)"},
       {"Label12",    "Frame1", 4020, 1200,  615,  495, "℃",       ""},
       {"Label1",     "Frame1",  480, 1710, 1335,  495, "温度2：", ""},
-      {"Text1(2)",   "Frame1", 1830, 1710, 1815,  495, "0",       "温度2 (℃)"},
+      {"Text1(2)",   "Frame1", 1830, 1710, 1815,  495, "0",       "温度2输入 (℃)"},
       {"Label20",    "Frame1", 4020, 1800,  615,  495, "℃",       ""},
       {"Label4",     "Frame1",  480, 2280, 1335,  495, "状  态：", ""},
-      {"Text1(3)",   "Frame1", 1830, 2310, 1815,  495, "0",       "状态"},
+      {"Text1(3)",   "Frame1", 1830, 2310, 1815,  495, "0",       "状态输入"},
       {"Label5",     "Frame2",  480,  540, 1335,  495, "密  度：", ""},
-      {"Text1(4)",   "Frame2", 1845,  480, 1815,  495, "0",       "密度 (kg/m3)"},
+      {"Text1(4)",   "Frame2", 1845,  480, 1815,  495, "0",       "密度结果 (kg/m3)"},
       {"Label16",    "Frame2", 4020,  555,  975,  495, "kg/m3",   ""},
       {"Label6",     "Frame2",  480, 1080, 1335,  495, "流  速：", ""},
-      {"Text1(5)",   "Frame2", 1845, 1095, 1815,  495, "0",       "流速 (m/s)"},
+      {"Text1(5)",   "Frame2", 1845, 1095, 1815,  495, "0",       "流速结果 (m/s)"},
       {"Label17",    "Frame2", 4020, 1140,  735,  495, "m/s",     ""},
       {"Label21",    "Frame2",  480, 1680, 1335,  495, "热  量：", ""},
-      {"Text1(6)",   "Frame2", 1830, 1725, 1815,  495, "0",       "热量 (GJ/h)"},
+      {"Text1(6)",   "Frame2", 1830, 1725, 1815,  495, "0",       "热量结果 (GJ/h)"},
       {"Label22",    "Frame2", 4020, 1755,  855,  495, "GJ/h",    ""},
       {"Shape3",     "Frame3",  225,  570, 4695, 2655, "",        ""},
       {"Option1(0)", "Frame3",  360,  600, 1335,  375, "求差压",  ""},
-      {"Command2",   "Frame3", 2160,  705, 1335,  375, "",        "计算"},
+      {"Command2",   "Frame3", 2160,  705, 1335,  375, "",        "计算差压"},
       {"Image1",     "Frame3", 2160,  720, 1335,  255, "",        ""},
       {"Label7",     "Frame3",  720, 1260, 1215,  495, "流量：",  ""},
-      {"Text1(7)",   "Frame3", 1920, 1275, 1815,  495, "0",       "流量 (t/h)"},
+      {"Text1(7)",   "Frame3", 1920, 1275, 1815,  495, "0",       "流量输入 (t/h)"},
       {"Label18",    "Frame3", 3990, 1290,  735,  375, "t/h",     ""},
       {"Shape5",     "Frame3",  345, 2010, 4455, 1095, "",        ""},
       {"Label8",     "Frame3",  720, 2280, 1095,  495, "差压：",  ""},
-      {"Text1(8)",   "Frame3", 1920, 2295, 1815,  495, "0",       "差压 (Pa)"},
+      {"Text1(8)",   "Frame3", 1920, 2295, 1815,  495, "0",       "差压结果 (Pa)"},
       {"Label15",    "Frame3", 3990, 2370,  735,  375, "Pa",      ""},
       {"Shape4",     "Frame3",  240, 3420, 4695, 2655, "",        ""},
       {"Option1(1)", "Frame3",  360, 3480, 1335,  375, "求流量",  ""},
-      {"Command1",   "Frame3", 2160, 3555, 1335,  375, "",        "计算"},
+      {"Command1",   "Frame3", 2160, 3555, 1335,  375, "",        "计算流量"},
       {"Label9",     "Frame3",  720, 4140, 1095,  495, "差压：",  ""},
-      {"Text1(9)",   "Frame3", 1920, 4140, 1815,  495, "0",       "差压 (Pa)"},
+      {"Text1(9)",   "Frame3", 1920, 4140, 1815,  495, "0",       "差压输入 (Pa)"},
       {"Label19",    "Frame3", 3990, 4185,  735,  375, "Pa",      ""},
       {"Shape6",     "Frame3",  360, 4875, 4455, 1095, "",        ""},
       {"Label10",    "Frame3",  720, 5160, 1215,  495, "流量：",  ""},
-      {"Text1(10)",  "Frame3", 1920, 5160, 1815,  495, "0",       "流量 (t/h)"},
+      {"Text1(10)",  "Frame3", 1920, 5160, 1815,  495, "0",       "流量结果 (t/h)"},
       {"Label14",    "Frame3", 3990, 5190,  735,  375, "t/h",     ""},
     };
     // clang-format on
@@ -147,6 +149,48 @@ class Form1LayoutTest : public QObject {
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(ShownText(widget), text);
     if (!accessibleName.isEmpty()) QCOMPARE(widget->accessibleName(), accessibleName);
+  }
+
+  // A screen reader tells every control apart: each field says what it
+  // holds and whether it is typed into or a result, each compute button
+  // what it computes; the banner is a picture; controls that show nothing
+  // are passed over instead of being read as their group's title.
+  void screenReaderNamesTellControlsApart() {
+    ShownForm1 shown;
+    auto accessible = [&](const char* key) {
+      return QAccessible::queryAccessibleInterface(shown.form.control(key));
+    };
+    QSet<QString> fieldNames;
+    for (flowmodel::FieldIndex field : AllFields()) {
+      const QString name =
+          QAccessible::queryAccessibleInterface(shown.field(field))->text(QAccessible::Name);
+      const bool input = QList{0, 1, 2, 3, 7, 9}.contains(static_cast<int>(field));
+      QVERIFY2(name.contains(input ? QStringLiteral("输入") : QStringLiteral("结果")),
+               qPrintable(name));
+      fieldNames.insert(name);
+    }
+    QCOMPARE(fieldNames.size(), flowmodel::kFieldCount);
+
+    QCOMPARE(accessible("Command1")->role(), QAccessible::Button);
+    QCOMPARE(accessible("Command1")->text(QAccessible::Name), QStringLiteral("计算流量"));
+    QCOMPARE(accessible("Command2")->text(QAccessible::Name), QStringLiteral("计算差压"));
+    QCOMPARE(accessible("Picture1")->role(), QAccessible::Graphic);
+    QCOMPARE(accessible("Picture1")->text(QAccessible::Name), QStringLiteral("Velmora 横幅"));
+
+    for (const char* decoration : {"Image1", "Shape3", "Shape4", "Shape5", "Shape6"}) {
+      QAccessibleInterface* read = accessible(decoration);
+      QCOMPARE(read->role(), QAccessible::NoRole);
+      QVERIFY2(read->text(QAccessible::Name).isEmpty(), decoration);
+    }
+    // Only a group box bears its own title.
+    for (const QWidget* widget : shown.form.findChildren<QWidget*>()) {
+      if (widget->objectName().isEmpty() || qobject_cast<const QGroupBox*>(widget)) continue;
+      const auto* group = qobject_cast<const QGroupBox*>(widget->parentWidget());
+      if (!group) continue;
+      QVERIFY2(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget))
+                       ->text(QAccessible::Name) != group->title(),
+               qPrintable(widget->objectName()));
+    }
   }
 
   void fontsAndColoursByRole_data() {
