@@ -1,6 +1,7 @@
 // The real message boxes: modal, one OK button reading "确定", no icon, the
 // application title as caption; and the window's field check through them.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,6 +21,8 @@ struct SeenBox {
   QStringList buttons;
   bool buttonIcons = false;
   bool modal = false;
+  int width = 0;
+  QFont font;
 };
 
 // Runs `show`, which must open a message box, and closes the box with a
@@ -31,7 +34,8 @@ SeenBox CloseNextBox(const std::function<void()>& show) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
     poll.stop();
-    seen = {box->windowTitle(), box->text(), box->icon(), {}, false, box->isModal()};
+    seen = {box->windowTitle(), box->text(),  box->icon(), {}, false,
+            box->isModal(),     box->width(), box->font()};
     for (QAbstractButton* button : box->buttons()) {
       seen.buttons.append(button->text());
       seen.buttonIcons = seen.buttonIcons || !button->icon().isNull();
@@ -61,6 +65,23 @@ class MessageBoxTest : public QObject {
     QVERIFY(!seen.buttonIcons);
     QVERIFY(seen.modal);
     QCOMPARE(seen.text, QStringLiteral("错误码13  原因:类型不匹配\n请输入正确数值!!"));
+  }
+
+  // A short message's box is wide enough for a title bar to show the caption
+  // whole beside the window icon and three buttons; sized by its text alone
+  // it was 131 pixels wide and showed "V…".
+  void boxIsWideEnoughForItsCaption() {
+    velmora::MessageBoxSink sink(nullptr);
+    const SeenBox seen = CloseNextBox([&] { sink.Show("您输入错了,OK?"); });
+    QFont title = seen.font;
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    // A title bar is about a line of text high plus a little padding; the
+    // icon and each button are about as wide as the bar is high.
+    const int bar = metrics.height() + 8;
+    const int needed = metrics.horizontalAdvance(seen.title) + 4 * bar;
+    QVERIFY2(seen.width >= needed,
+             qPrintable(QStringLiteral("%1 px wide, %2 needed").arg(seen.width).arg(needed)));
   }
 
   // After the warning box the focus is back in the field and typing goes on
