@@ -8,6 +8,7 @@
 #include "form1.h"
 #include "platform.h"
 #include "text_field.h"
+#include "window_fonts.h"
 
 namespace velmora {
 
@@ -22,6 +23,7 @@ bool InstallChineseButtonTexts(QCoreApplication& application) {
 }
 
 void PrepareApplication(QApplication& application) {
+  RegisterSubsetFaces();
   platform::AddShippedFonts();
   InstallChineseButtonTexts(application);
 }

@@ -10,6 +10,10 @@ enum class Face {
   kSongTi,  // 宋体: text fields and units
 };
 
+// Makes the small copies of the fallback faces that the program carries
+// known to Qt. Once the application object exists, before any widget.
+void RegisterSubsetFaces();
+
 QFont WindowFont(Face face, qreal points, bool bold = false, bool italic = false);
 
 }  // namespace velmora

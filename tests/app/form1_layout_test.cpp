@@ -32,11 +32,13 @@ const QStringList kUnitLabels = {"Label11", "Label12", "Label20", "Label16", "La
                                  "Label22", "Label18", "Label15", "Label19", "Label14"};
 
 // The face as the window names it where it is installed, else the fallback
-// chosen for it: AR PL UKai for 方正姚体, AR PL UMing for 宋体.
+// chosen for it: the program's own small copy of AR PL UKai for 方正姚体, of
+// AR PL UMing for 宋体.
 QString InstalledFace(const QString& face) {
-  const QStringList fallbacks = face == QStringLiteral("方正姚体")
-                                    ? QStringList{"FZYaoTi", "AR PL UKai CN", "AR PL UMing CN"}
-                                    : QStringList{"SimSun", "AR PL UMing CN"};
+  const QStringList fallbacks =
+      face == QStringLiteral("方正姚体")
+          ? QStringList{"FZYaoTi", "AR PL UKai CN Velmora", "AR PL UKai CN", "AR PL UMing CN"}
+          : QStringList{"SimSun", "AR PL UMing CN Velmora", "AR PL UMing CN"};
   const QStringList installed = QFontDatabase::families();
   for (const QString& family : QStringList{face} + fallbacks) {
     if (installed.contains(family, Qt::CaseInsensitive)) return family;
@@ -50,6 +52,9 @@ class Form1LayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The program's own fonts, registered as its start registers them.
+  void initTestCase() { velmora::PrepareApplication(*qApp); }
+
   void windowFrame() {
     ShownForm1 shown;
     QCOMPARE(shown.form.windowTitle(),
@@ -251,7 +256,7 @@ class Form1LayoutTest : public QObject {
     ShownForm1 shown;
     const QWidget* widget = shown.form.control(control.toStdString());
     if (!family.isEmpty()) {
-      QCOMPARE(widget->font().families(), QStringList{InstalledFace(family)});
+      QCOMPARE(widget->font().families().value(0), InstalledFace(family));
       QCOMPARE(widget->font().pointSizeF(), points);
       QCOMPARE(widget->font().bold(), boldItalic);
       QCOMPARE(widget->font().italic(), boldItalic);

@@ -3,8 +3,12 @@
 // never different to see. VELMORA_WRITE_LOOKS=1 takes the images again.
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QRawFont>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -92,6 +96,23 @@ class Form1LookTest : public QObject {
     ShownForm1 shown;
     const QString difference = DifferenceFromLook(shown.form.grab().toImage(), "form1.png");
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+  }
+
+  // Every caption is drawn from the face it is set in, none from a fallback:
+  // the small copies of the faces the program carries hold all of them.
+  void captionsAllInTheirFaces() {
+    ShownForm1 shown;
+    for (const QWidget* widget : shown.form.findChildren<QWidget*>()) {
+      QString caption;
+      if (auto* label = qobject_cast<const QLabel*>(widget)) caption = label->text();
+      if (auto* group = qobject_cast<const QGroupBox*>(widget)) caption = group->title();
+      if (auto* button = qobject_cast<const QRadioButton*>(widget)) caption = button->text();
+      const QRawFont face = QRawFont::fromFont(widget->font());
+      for (const char32_t character : caption.toUcs4()) {
+        QVERIFY2(face.supportsCharacter(character),
+                 qPrintable(widget->objectName() + ": " + caption + " in " + face.familyName()));
+      }
+    }
   }
 
   // Characters no caption uses, typed into a field: the Chinese one in the

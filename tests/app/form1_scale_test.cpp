@@ -48,6 +48,9 @@ class Form1ScaleTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The program's own fonts, registered as its start registers them.
+  void initTestCase() { velmora::PrepareApplication(*qApp); }
+
   void windowIsDrawnAtTwiceTheResolution() {
     ShownForm1 shown;
     QCOMPARE(shown.form.devicePixelRatioF(), kScale);
