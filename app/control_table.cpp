@@ -90,11 +90,10 @@ constexpr std::array kFieldRows = std::to_array<FieldRow>({
 });
 // clang-format on
 
-constexpr std::array<std::string_view, 17> kFocusOrder = {
-    "Option1(0)", "Option1(1)", "Command1", "Command2", "Command3",  "Text1(0)",
-    "Text1(1)",   "Text1(2)",   "Text1(4)", "Picture1", "Text1(3)",  "Text1(5)",
-    "Text1(6)",   "Text1(7)",   "Text1(8)", "Text1(9)", "Text1(10)",
-};
+constexpr auto kFocusOrder = std::to_array<std::string_view>(
+    {"Option1(0)", "Option1(1)", "Command1", "Command2", "Command3", "Text1(0)", "Text1(1)",
+     "Text1(2)", "Text1(4)", "Picture1", "Text1(3)", "Text1(5)", "Text1(6)", "Text1(7)", "Text1(8)",
+     "Text1(9)", "Text1(10)"});
 
 constexpr std::array kAccessibleCaptions = std::to_array<AccessibleCaption>({
     {"Command1", "计算流量"},
@@ -102,6 +101,12 @@ constexpr std::array kAccessibleCaptions = std::to_array<AccessibleCaption>({
     {"Command3", "退出"},
     {"Picture1", "Velmora 横幅"},
 });
+
+// Tab visits controls of the table, each once.
+static_assert(std::ranges::all_of(kFocusOrder, [](std::string_view key) {
+  return std::ranges::count(kControls, key, &ControlRow::key) == 1 &&
+         std::ranges::count(kFocusOrder, key) == 1;
+}));
 
 // Each field once, in the order of its index.
 static_assert(std::ranges::all_of(kFieldRows, [](const FieldRow& row) {

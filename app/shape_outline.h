@@ -13,8 +13,6 @@ class ShapeOutline : public QWidget {
  public:
   ShapeOutline(const QColor& border, QWidget* parent = nullptr);
 
-  QColor border() const { return border_; }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 

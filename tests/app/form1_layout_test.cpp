@@ -65,7 +65,8 @@ class Form1LayoutTest : public QObject {
     QVERIFY(shown.form.windowFlags() & Qt::WindowMaximizeButtonHint);
   }
 
-  // Positions in twips, relative to the container, as in the layout tables.
+  // Positions in twips relative to the container: a second reading of the
+  // control table, written out here on its own.
   void controlPlacedWithItsText_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("container");
