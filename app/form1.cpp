@@ -119,8 +119,8 @@ void Form1::connectHandlers() {
       if (selected) onModeOptionSelected();
     });
   }
-  for (int i = 0; i < flowmodel::kFieldCount; ++i) {
-    const auto index = static_cast<flowmodel::FieldIndex>(i);
+  for (const FieldRow& row : FieldRows()) {
+    const flowmodel::FieldIndex index = row.field;
     // textChanged, unlike textEdited, also fires for the program's own writes.
     connect(field(index), &QLineEdit::textChanged, this, [this, index] { onFieldChanged(index); });
     connect(field(index), &TextField::entered, this, [this, index] { onFieldEntered(index); });
