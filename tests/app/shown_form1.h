@@ -17,7 +17,7 @@
 #include "text_field.h"
 
 // Collects the messages the window would show, without blocking.
-class RecordingSink : public flowmodel::MessageSink {
+class WindowMessageRecorder : public flowmodel::MessageSink {
  public:
   void Show(const std::string& text) override {
     messages.append(QString::fromStdString(text));
@@ -48,7 +48,7 @@ struct ShownForm1 {
     return qobject_cast<QAbstractButton*>(form.control(key));
   }
 
-  RecordingSink sink;
+  WindowMessageRecorder sink;
   velmora::Form1 form{&sink};
 };
 

@@ -58,7 +58,7 @@ class WindowStressTest : public QObject {
     // Every message box is answered at once, as if its OK button were pressed.
     ShownForm1 shown;
     velmora::Form1& form = shown.form;
-    RecordingSink& sink = shown.sink;
+    WindowMessageRecorder& sink = shown.sink;
 
     EventEffects effects;
     connect(qobject_cast<QAbstractButton*>(form.control("Command1")), &QAbstractButton::clicked,
