@@ -1,0 +1,96 @@
+# The Windows program as a portable zip and an NSIS installer:
+#
+#   cpack --config <build dir>/CPackConfig.cmake
+#
+# Both hold one folder: velmora.exe, the Qt and MinGW runtime DLLs, the Qt
+# plugins it loads (windows platform, Vista style), Qt's zh_CN translation,
+# qt.conf, the fallback fonts and the licences.
+set(qt_files
+    $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
+
+install(TARGETS velmora RUNTIME DESTINATION .)
+install(FILES ${qt_files} DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+install(FILES qt.conf DESTINATION .)
+# Qt's translations are the same files on every system: Debian's, of the
+# same Qt version.
+install(FILES /usr/share/qt6/translations/qtbase_zh_CN.qm DESTINATION translations)
+
+set(mingw_runtime)
+foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+                  OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  get_filename_component(runtime_path "${runtime_path}" REALPATH)
+  list(APPEND mingw_runtime ${runtime_path})
+endforeach()
+install(FILES ${mingw_runtime} DESTINATION .)
+
+# Qt's DLLs come with their symbols; the package does not need them.
+install(CODE "
+  file(GLOB dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\"
+                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*/*.dll\")
+  foreach(dll IN LISTS dlls)
+    execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+")
+
+# Where 宋体 and 方正姚体 are missing (an English Windows, Wine) the window
+# uses the same Song- and Kai-style faces as on Linux; the program adds
+# every font in its fonts folder at start.
+set(VELMORA_SHIPPED_FONTS
+    /usr/share/fonts/truetype/arphic/uming.ttc /usr/share/fonts/truetype/arphic/ukai.ttc
+    CACHE STRING "Font files installed beside the Windows program")
+if(VELMORA_SHIPPED_FONTS)
+  install(FILES ${VELMORA_SHIPPED_FONTS} DESTINATION fonts)
+endif()
+
+# The licences of what the package holds, from the Debian packages the
+# files come from.
+set(licence_files
+    "Qt (LGPL 3).txt|/usr/share/common-licenses/LGPL-3"
+    "Qt (GPL 3, which LGPL 3 extends).txt|/usr/share/common-licenses/GPL-3"
+    "Qt copyright.txt|/usr/share/doc/libqt6core6/copyright"
+    "MinGW-w64 runtime.txt|/usr/share/doc/mingw-w64-common/copyright"
+    "GCC runtime (libstdc++, libgcc).txt|/usr/share/doc/gcc-mingw-w64-base/copyright"
+    "AR PL UMing.txt|/usr/share/doc/fonts-arphic-uming/copyright"
+    "AR PL UKai.txt|/usr/share/doc/fonts-arphic-ukai/copyright")
+foreach(entry IN LISTS licence_files)
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 name)
+  list(GET entry 1 source)
+  install(FILES ${source} DESTINATION licences RENAME "${name}")
+endforeach()
+foreach(own LICENSE LICENSE.md LICENSE.txt COPYING)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${own})
+    install(FILES ${PROJECT_SOURCE_DIR}/${own} DESTINATION licences RENAME "Velmora.txt")
+    break()
+  endif()
+endforeach()
+
+# --- The packages ---------------------------------------------------------
+# CPack's NSIS generator with a template of our own: its stock one builds a
+# 32-bit installer for all users, and a 32-bit installer cannot run on a
+# 64-bit-only Wine.
+set(VELMORA_MENU_ENTRY "Velmora Brenvik")  # the window's title, its spaces closed up
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_NAME velmora)
+set(CPACK_PACKAGE_VENDOR "The Velmora developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_FILE_NAME velmora-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Velmora)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Velmora)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+set(CPACK_NSIS_EXECUTABLE makensis)
+set(CPACK_NSIS_DISPLAY_NAME "${VELMORA_MENU_ENTRY}")
+set(CPACK_NSIS_PACKAGE_NAME "${VELMORA_MENU_ENTRY}")
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/velmora.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/velmora.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME velmora.exe)
+set(VELMORA_NSIS_VERSION_QUAD ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
+set(CPACK_NSIS_DEFINES "
+  !define VELMORA_MENU_ENTRY \"${VELMORA_MENU_ENTRY}\"
+  !define VELMORA_VERSION \"${PROJECT_VERSION}\"
+  !define VELMORA_VERSION_QUAD \"${VELMORA_NSIS_VERSION_QUAD}\"")
+include(CPack)
