@@ -5,6 +5,7 @@
 # Both hold one folder: velmora.exe, the Qt and MinGW runtime DLLs, the Qt
 # plugins it loads (windows platform, Vista style), Qt's zh_CN translation,
 # qt.conf, the fallback fonts and the licences.
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
 set(qt_files
     $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
 
