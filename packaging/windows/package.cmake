@@ -13,7 +13,7 @@ install(TARGETS velmora RUNTIME DESTINATION .)
 install(FILES ${qt_files} DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
-install(FILES qt.conf DESTINATION .)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
 # Qt's translations are the same files on every system: Debian's, of the
 # same Qt version.
 install(FILES /usr/share/qt6/translations/qtbase_zh_CN.qm DESTINATION translations)
@@ -75,6 +75,7 @@ endforeach()
 # 64-bit-only Wine.
 set(VELMORA_MENU_ENTRY "Velmora Brenvik")  # the window's title, its spaces closed up
 set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VENDOR "The Velmora developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
