@@ -14,9 +14,4 @@ std::string_view DefaultQpaPlatform();
 // be asked before Qt starts; Wine without an X server says no.
 bool DesktopAcceptsWindows();
 
-// Makes the fonts shipped beside the program known to Qt: on Windows the
-// Song- and Kai-style fallback faces travel with the program, on Linux the
-// package depends on them.
-void AddShippedFonts();
-
 }  // namespace velmora::platform

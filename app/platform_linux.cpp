@@ -7,6 +7,4 @@ std::string_view DefaultQpaPlatform() { return "xcb;wayland"; }
 
 bool DesktopAcceptsWindows() { return false; }
 
-void AddShippedFonts() {}
-
 }  // namespace velmora::platform

@@ -2,10 +2,6 @@
 
 #include <windows.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFontDatabase>
-
 namespace velmora::platform {
 
 std::string_view DefaultQpaPlatform() { return "windows"; }
@@ -18,15 +14,6 @@ bool DesktopAcceptsWindows() {
   if (probe == nullptr) return false;
   DestroyWindow(probe);
   return true;
-}
-
-// An English Windows has neither 宋体 nor 方正姚体; the program's fonts folder
-// holds the same fallback faces Linux uses.
-void AddShippedFonts() {
-  const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-  for (const QString& file : fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.ttc")})) {
-    QFontDatabase::addApplicationFont(fonts.filePath(file));
-  }
 }
 
 }  // namespace velmora::platform

@@ -6,7 +6,6 @@
 #include <QTranslator>
 
 #include "form1.h"
-#include "platform.h"
 #include "text_field.h"
 #include "window_fonts.h"
 
@@ -24,7 +23,6 @@ bool InstallChineseButtonTexts(QCoreApplication& application) {
 
 void PrepareApplication(QApplication& application) {
   RegisterSubsetFaces();
-  platform::AddShippedFonts();
   InstallChineseButtonTexts(application);
 }
 

@@ -4,7 +4,8 @@
 #
 # Both hold one folder: velmora.exe, the Qt and MinGW runtime DLLs, the Qt
 # plugins it loads (windows platform, Vista style), Qt's zh_CN translation,
-# qt.conf, the fallback fonts and the licences.
+# qt.conf and the licences. The fallback faces for 宋体 and 方正姚体 are
+# compiled into the program, as on Linux.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
 set(qt_files
     $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
@@ -36,16 +37,6 @@ install(CODE "
   endforeach()
 ")
 
-# Where 宋体 and 方正姚体 are missing (an English Windows, Wine) the window
-# uses the same Song- and Kai-style faces as on Linux; the program adds
-# every font in its fonts folder at start.
-set(VELMORA_SHIPPED_FONTS
-    /usr/share/fonts/truetype/arphic/uming.ttc /usr/share/fonts/truetype/arphic/ukai.ttc
-    CACHE STRING "Font files installed beside the Windows program")
-if(VELMORA_SHIPPED_FONTS)
-  install(FILES ${VELMORA_SHIPPED_FONTS} DESTINATION fonts)
-endif()
-
 # The licences of what the package holds, from the Debian packages the
 # files come from.
 set(licence_files
@@ -54,8 +45,8 @@ set(licence_files
     "Qt copyright.txt|/usr/share/doc/libqt6core6/copyright"
     "MinGW-w64 runtime.txt|/usr/share/doc/mingw-w64-common/copyright"
     "GCC runtime (libstdc++, libgcc).txt|/usr/share/doc/gcc-mingw-w64-base/copyright"
-    "AR PL UMing.txt|/usr/share/doc/fonts-arphic-uming/copyright"
-    "AR PL UKai.txt|/usr/share/doc/fonts-arphic-ukai/copyright")
+    "AR PL UMing (cut down, compiled in).txt|/usr/share/doc/fonts-arphic-uming/copyright"
+    "AR PL UKai (cut down, compiled in).txt|/usr/share/doc/fonts-arphic-ukai/copyright")
 foreach(entry IN LISTS licence_files)
   string(REPLACE "|" ";" entry "${entry}")
   list(GET entry 0 name)
