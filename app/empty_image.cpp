@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "empty_image.h"
 
 namespace velmora {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "graphical_button.h"
 
 #include <QKeyEvent>

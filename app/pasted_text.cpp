@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pasted_text.h"
 
 namespace velmora {

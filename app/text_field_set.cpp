@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text_field_set.h"
 
 #include "text_field.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole calculation runs over in-memory fields, and each text rule on
 // typical and on long texts.
 #include <benchmark/benchmark.h>

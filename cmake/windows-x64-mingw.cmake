@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (posix thread
 # model, so that std::thread and Qt's threads share one runtime). Used both to
 # build Qt for Windows and, through Qt's own qt.toolchain.cmake, the program.

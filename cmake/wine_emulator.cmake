@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A Windows build made on Linux runs its programs under Wine: CTest starts
 # every test, and gtest_discover_tests every test program, through the
 # wine-run script configured here into the build folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target for the two calculation runs. The input holds the eleven
 // field texts, one per line (missing lines are empty fields); both runs are
 // made on their own copy of the fields.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzz target over saved inputs without libFuzzer, so the seed
 // corpus and every crash input kept as a regression case are replayed by
 // any compiler's build. Arguments are files or folders of files; names

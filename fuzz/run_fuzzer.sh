@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs one libFuzzer target for its bounded session. libFuzzer's progress
 # lines go to a log beside the working corpus; only the totals are printed,
 # or the end of the log when the run found something.

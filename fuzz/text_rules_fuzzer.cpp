@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target for the five number-text rules. Every input is taken as a
 // field text; its first eight bytes are also taken as a double to format.
 

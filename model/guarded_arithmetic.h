@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Double arithmetic that raises CalcError instead of producing an infinity,

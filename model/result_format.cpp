@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "result_format.h"
 
 #include <charconv>

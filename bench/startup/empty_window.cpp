@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least any Qt program with a window pays at start-up: an empty window of
 // the calculator's size at the same place, with the same title.
 #include <QApplication>

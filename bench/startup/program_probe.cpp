@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator started exactly as its main() starts it, ended at its first
 // painted frame.
 #include <QApplication>

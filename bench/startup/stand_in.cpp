@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's window built the plain way: the same kinds of widgets at
 // the same places with the same Chinese captions, in the installed faces the
 // calculator shows, at the same sizes and styles. Nothing of the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package with CPack and checks its control fields and
 # contents.
 # Usage: deb_build.sh CPACK BUILD_DIR OUT_DIR EXPECTED_FILES VERSION

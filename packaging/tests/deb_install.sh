@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the built package on this machine with apt-get, checks the
 # installed files, starts the installed program, and removes the package
 # again unless it was installed before. Needs root; skipped (status 77)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build tree into a scratch prefix and checks what it holds.
 # Usage: install_tree.sh CMAKE BUILD_DIR PREFIX EXPECTED_FILES
 set -euo pipefail

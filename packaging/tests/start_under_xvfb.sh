@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the installed PROGRAM on a virtual X server of its own, waits for its
 # window by title, checks the window, presses the exit button and expects the
 # program to end with status 0.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Validates the installed menu entry and metainfo, and checks that what they
 # name is installed beside them.
 # Usage: validate.sh PREFIX APP_ID VERSION

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Windows program as a portable zip and an NSIS installer:
 #
 #   cpack --config <build dir>/CPackConfig.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the window's bitmaps and icons into a resources directory, as PNG
 // files and, for the pictures the window shows, as raw pixels too:
 //   draw_resources <resources dir>

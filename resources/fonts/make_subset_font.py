@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Makes a small copy of one face of a font collection for the window.
 
     make_subset_font.py <font file> <face number> <captions file> <family> <output>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the hand-drawn controls put on the screen, read back pixel by pixel.
 #include <QImage>
 #include <QTest>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Starts the program where no platform can open a window and expects the one
 # sentence naming xvfb-run on stderr, nothing else, and status 1.
 #

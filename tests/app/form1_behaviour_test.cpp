@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window in use, through key presses and mouse clicks: the mode switch,
 // the two calculation runs, the field check, the focus order and exit.
 #include <QAction>

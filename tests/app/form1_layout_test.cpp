@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as it comes up: every control where the layout puts it, with
 // its text, font and colours, and the start-up state.
 #include <QAccessible>

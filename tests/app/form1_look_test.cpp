@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window, its message boxes and its pictures look exactly as they did
 // when the images in looks/ were taken: start-up work may become cheaper,
 // never different to see. VELMORA_WRITE_LOOKS=1 takes the images again.

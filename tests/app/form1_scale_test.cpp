@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window on a screen with a device pixel ratio of 2: the layout keeps
 // its logical geometry, so every control keeps its relative place, and the
 // texts are drawn at twice the resolution without being cut off.

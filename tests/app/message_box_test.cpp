@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real message boxes: modal, one OK button reading "确定", no icon, the
 // application title as caption; and the window's field check through them.
 #include <QApplication>

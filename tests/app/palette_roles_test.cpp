@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which palette role each control takes its colour from, under an
 // application palette whose Button, Window and Base colours all differ, so
 // a control painted in the wrong role shows the wrong colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shapes' one-pixel outlines on the painted window, at the scale factor
 // CTest gives in QT_SCALE_FACTOR: every outline shows all four of its edges.
 // At fractional factors a shape starts between two device pixels, and an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "stress_random.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Thousands of random user events on the window, on the offscreen platform,
 // with every rule of the mode switch and the calculation runs checked after
 // each one. Each seed gives one reproducible sequence; a failure names the
