@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QRawFont>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "graphical_button.h"
@@ -72,16 +71,11 @@ QString DifferenceFromLook(const QImage& shown, const QString& name) {
 // up and closes it.
 QImage GrabbedMessageBox(velmora::Form1& form, const std::string& message) {
   QImage grabbed;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    poll.stop();
-    grabbed = box->grab().toImage();
-    box->accept();
-  });
-  poll.start(10);
-  velmora::MessageBoxSink(&form).Show(message);
+  WithNextMessageBox([&] { velmora::MessageBoxSink(&form).Show(message); },
+                     [&](QMessageBox& box) {
+                       grabbed = box.grab().toImage();
+                       box.accept();
+                     });
   return grabbed;
 }
 

@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "message_box_sink.h"
@@ -30,21 +29,15 @@ struct SeenBox {
 // click on its OK button once it has been read.
 SeenBox CloseNextBox(const std::function<void()>& show) {
   SeenBox seen;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    poll.stop();
-    seen = {box->windowTitle(), box->text(),  box->icon(), {}, false,
-            box->isModal(),     box->width(), box->font()};
-    for (QAbstractButton* button : box->buttons()) {
+  WithNextMessageBox(show, [&](QMessageBox& box) {
+    seen = {box.windowTitle(), box.text(),  box.icon(), {}, false,
+            box.isModal(),     box.width(), box.font()};
+    for (QAbstractButton* button : box.buttons()) {
       seen.buttons.append(button->text());
       seen.buttonIcons = seen.buttonIcons || !button->icon().isNull();
     }
-    Click(box->buttons().value(0));
+    Click(box.buttons().value(0));
   });
-  poll.start(10);
-  show();
   return seen;
 }
 

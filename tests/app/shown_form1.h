@@ -2,11 +2,14 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <string>
@@ -75,4 +78,19 @@ inline void PasteInto(QLineEdit* field, const QString& text) {
   QGuiApplication::clipboard()->setText(text);
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Runs `show`, which must open a modal message box, and hands the box to
+// `withBox` as soon as it is up; `withBox` must close it.
+inline void WithNextMessageBox(const std::function<void()>& show,
+                               const std::function<void(QMessageBox&)>& withBox) {
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    poll.stop();
+    withBox(*box);
+  });
+  poll.start(10);
+  show();
 }
