@@ -3,11 +3,15 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+#include "window_texts.h"
 
 namespace {
 
@@ -48,4 +52,10 @@ bool FirstFrameProbe::eventFilter(QObject*, QEvent* event) {
     QTimer::singleShot(0, this, [] { ReportAndExit(); });
   }
   return false;
+}
+
+void PlaceLikeTheCalculator(QWidget& window) {
+  window.setWindowTitle(velmora::Form1Caption());
+  window.resize(784, 573);
+  window.move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
 }

@@ -12,12 +12,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <map>
 
 #include "control_table.h"
 #include "first_frame_probe.h"
-#include "window_texts.h"
 
 namespace {
 
@@ -95,9 +93,7 @@ QWidget* NewWidget(const velmora::ControlRow& row, QWidget* parent) {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QWidget window;
-  window.setWindowTitle(velmora::Form1Caption());
-  window.resize(784, 573);
-  window.move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+  PlaceLikeTheCalculator(window);
 
   std::map<velmora::Container, QWidget*> containers = {{velmora::Container::kForm, &window}};
   for (const velmora::ControlRow& row : velmora::Controls()) {
