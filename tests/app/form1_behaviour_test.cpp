@@ -89,22 +89,12 @@ class Form1BehaviourTest : public QObject {
     QTest::addColumn<QString>("velocity");  // empty: not checked
     QTest::addColumn<QString>("flow");
     QTest::addColumn<QString>("heatRate");
-    QTest::newRow("state 1") << "1"
-                             << "1.2125"
-                             << "33.0829"
-                             << "3.4713";
-    QTest::newRow("state 2 subtracts the column") << "2"
-                                                  << ""
-                                                  << "32.6861"
-                                                  << "3.4296";
-    QTest::newRow("state 2.5 rounds to 2") << "2.5"
-                                           << ""
-                                           << "32.6861"
-                                           << "3.4296";
-    QTest::newRow("state 3 adds it") << "3"
-                                     << ""
-                                     << "33.4749"
-                                     << "3.5124";
+    // clang-format off
+    QTest::newRow("state 1")                      << "1"   << "1.2125" << "33.0829" << "3.4713";
+    QTest::newRow("state 2 subtracts the column") << "2"   << ""       << "32.6861" << "3.4296";
+    QTest::newRow("state 2.5 rounds to 2")        << "2.5" << ""       << "32.6861" << "3.4296";
+    QTest::newRow("state 3 adds it")              << "3"   << ""       << "33.4749" << "3.5124";
+    // clang-format on
   }
 
   void findFlowFromTypedInputs() {
