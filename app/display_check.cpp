@@ -74,11 +74,8 @@ void PassOnHeldMessages() {
 }  // namespace
 
 DisplayEnvironment CurrentDisplayEnvironment() {
-  DisplayEnvironment environment{Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"),
-                                 Variable("WAYLAND_DISPLAY")};
-  environment.defaultPlatform = platform::DefaultQpaPlatform();
-  environment.windowsDesktop = platform::DesktopAcceptsWindows();
-  return environment;
+  return {Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"),
+          std::string(platform::DefaultQpaPlatform()), platform::WindowsDesktopIsThere()};
 }
 
 bool CanOpenWindow(const DisplayEnvironment& environment) {

@@ -13,9 +13,9 @@ struct DisplayEnvironment {
   std::string qpaPlatform;     // QT_QPA_PLATFORM
   std::string x11Display;      // DISPLAY
   std::string waylandDisplay;  // WAYLAND_DISPLAY
-  // The plugins Qt tries when qpaPlatform is empty.
-  std::string defaultPlatform = "xcb;wayland";
-  // Whether a Windows desktop accepts a window (the "windows" plugin).
+  // The plugins Qt tries when qpaPlatform is empty (platform::DefaultQpaPlatform).
+  std::string defaultPlatform;
+  // Whether a Windows desktop is there to take a window (the "windows" plugin).
   bool windowsDesktop = false;
 };
 

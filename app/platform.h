@@ -11,8 +11,9 @@ namespace velmora::platform {
 // The Qt platform plugins Qt tries, in order, when QT_QPA_PLATFORM is unset.
 std::string_view DefaultQpaPlatform();
 
-// Whether the desktop accepts a top-level window right now. Only Windows can
-// be asked before Qt starts; Wine without an X server says no.
-bool DesktopAcceptsWindows();
+// Whether a Windows desktop is there to take a top-level window right now:
+// never on Linux; on Windows always, except under Wine without an X server.
+// Only Windows can be asked this before Qt starts.
+bool WindowsDesktopIsThere();
 
 }  // namespace velmora::platform

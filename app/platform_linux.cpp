@@ -6,6 +6,6 @@ namespace velmora::platform {
 // Qt built for Linux starts xcb; wayland where asked for.
 std::string_view DefaultQpaPlatform() { return "xcb;wayland"; }
 
-bool DesktopAcceptsWindows() { return false; }
+bool WindowsDesktopIsThere() { return false; }
 
 }  // namespace velmora::platform

@@ -14,8 +14,8 @@ class Form1;
 bool InstallChineseButtonTexts(QCoreApplication& application);
 
 // What the program sets up on its application object before it builds the
-// window: the small copies of the fallback faces compiled into it, the fonts
-// shipped beside it, the Chinese button texts.
+// window: the small copies of the fallback faces compiled into it and the
+// Chinese button texts.
 void PrepareApplication(QApplication& application);
 
 // Runs the window's Load, shows it at the top-left corner of the screen and

@@ -56,8 +56,9 @@ class DisplayCheckTest : public QObject {
     QFETCH(QString, display);
     QFETCH(QString, wayland);
     QFETCH(bool, canOpen);
+    // Qt built for Linux tries xcb, then wayland.
     const DisplayEnvironment environment{platform.toStdString(), display.toStdString(),
-                                         wayland.toStdString()};
+                                         wayland.toStdString(), "xcb;wayland", false};
     QCOMPARE(CanOpenWindow(environment), canOpen);
   }
 
@@ -86,9 +87,8 @@ class DisplayCheckTest : public QObject {
     QFETCH(QString, display);
     QFETCH(bool, desktopTakesWindows);
     QFETCH(bool, canOpen);
-    DisplayEnvironment environment{platform.toStdString(), display.toStdString(), ""};
-    environment.defaultPlatform = "windows";
-    environment.windowsDesktop = desktopTakesWindows;
+    const DisplayEnvironment environment{platform.toStdString(), display.toStdString(), "",
+                                         "windows", desktopTakesWindows};
     QCOMPARE(CanOpenWindow(environment), canOpen);
   }
 
