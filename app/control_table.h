@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "field_set.h"
+#include "model/field_set.h"
 
 namespace velmora {
 

@@ -9,12 +9,12 @@
 #include <initializer_list>
 
 #include "accessible_controls.h"
-#include "calculation_runs.h"
 #include "control_factory.h"
 #include "control_table.h"
 #include "message_box_sink.h"
 #include "mode_table.h"
-#include "numeric_text.h"
+#include "model/calculation_runs.h"
+#include "model/numeric_text.h"
 #include "raw_bitmap.h"
 #include "text_field.h"
 #include "text_field_set.h"

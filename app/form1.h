@@ -9,8 +9,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "field_set.h"
-#include "message_sink.h"
+#include "model/field_set.h"
+#include "model/message_sink.h"
 
 class QRadioButton;
 

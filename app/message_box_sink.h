@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "message_sink.h"
+#include "model/message_sink.h"
 
 class QWidget;
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "field_set.h"
+#include "model/field_set.h"
 
 namespace velmora {
 

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "calculation_runs.h"
 #include "memory_field_set.h"
-#include "numeric_text.h"
+#include "model/calculation_runs.h"
+#include "model/numeric_text.h"
+#include "model/result_format.h"
 #include "recording_sink.h"
-#include "result_format.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "calc_error.h"
-#include "calculation_runs.h"
-#include "field_set.h"
 #include "fuzz_check.h"
 #include "memory_field_set.h"
-#include "message_sink.h"
-#include "numeric_text.h"
+#include "model/calc_error.h"
+#include "model/calculation_runs.h"
+#include "model/field_set.h"
+#include "model/message_sink.h"
+#include "model/numeric_text.h"
 #include "recording_sink.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "calc_error.h"
 #include "fuzz_check.h"
-#include "numeric_text.h"
+#include "model/calc_error.h"
+#include "model/numeric_text.h"
+#include "model/result_format.h"
 #include "reference_numbers.h"
-#include "result_format.h"
 
 namespace {
 

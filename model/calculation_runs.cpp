@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "calculation_runs.h"
+#include "model/calculation_runs.h"
 
 #include <cstdint>
 
-#include "equations.h"
-#include "numeric_text.h"
-#include "result_format.h"
+#include "model/equations.h"
+#include "model/numeric_text.h"
+#include "model/result_format.h"
 
 namespace flowmodel {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "calc_error.h"
-#include "field_set.h"
-#include "message_sink.h"
+#include "model/calc_error.h"
+#include "model/field_set.h"
+#include "model/message_sink.h"
 
 namespace flowmodel {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "decimal_reader.h"
+#include "model/decimal_reader.h"
 
 #include <charconv>
 #include <system_error>
 
-#include "calc_error.h"
+#include "model/calc_error.h"
 
 namespace flowmodel {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "equations.h"
+#include "model/equations.h"
 
 #include <cmath>
 
-#include "calc_error.h"
-#include "constants.h"
-#include "guarded_arithmetic.h"
+#include "model/calc_error.h"
+#include "model/constants.h"
+#include "model/guarded_arithmetic.h"
 
 namespace flowmodel {
 

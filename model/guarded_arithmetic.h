@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "calc_error.h"
+#include "model/calc_error.h"
 
 namespace flowmodel::guarded {
 

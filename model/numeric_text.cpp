@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "numeric_text.h"
+#include "model/numeric_text.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "calc_error.h"
-#include "decimal_reader.h"
+#include "model/calc_error.h"
+#include "model/decimal_reader.h"
 
 namespace flowmodel {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "result_format.h"
+#include "model/result_format.h"
 
 #include <charconv>
 #include <cmath>

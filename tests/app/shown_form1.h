@@ -14,9 +14,9 @@
 #include <functional>
 #include <string>
 
-#include "field_set.h"
 #include "form1.h"
-#include "message_sink.h"
+#include "model/field_set.h"
+#include "model/message_sink.h"
 #include "program_start.h"
 #include "text_field.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "calculation_runs.h"
+#include "model/calculation_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "calc_error.h"
 #include "memory_field_set.h"
+#include "model/calc_error.h"
 #include "recording_sink.h"
 
 namespace flowmodel {

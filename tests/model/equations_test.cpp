@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "equations.h"
+#include "model/equations.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <limits>
 #include <string>
 
-#include "calc_error.h"
 #include "error_code.h"
+#include "model/calc_error.h"
 #include "printed_digits.h"
 
 namespace flowmodel {

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "calc_error.h"
 #include "error_code.h"
-#include "numeric_text.h"
+#include "model/calc_error.h"
+#include "model/numeric_text.h"
 
 namespace flowmodel {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "numeric_text.h"
-#include "result_format.h"
+#include "model/numeric_text.h"
+#include "model/result_format.h"
 
 namespace flowmodel {
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <utility>
 
-#include "calc_error.h"
 #include "error_code.h"
-#include "numeric_text.h"
-#include "result_format.h"
+#include "model/calc_error.h"
+#include "model/numeric_text.h"
+#include "model/result_format.h"
 
 namespace flowmodel {
 namespace {

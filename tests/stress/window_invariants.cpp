@@ -6,8 +6,8 @@
 #include <array>
 #include <initializer_list>
 
-#include "calculation_runs.h"
-#include "numeric_text.h"
+#include "model/calculation_runs.h"
+#include "model/numeric_text.h"
 #include "shown_form1.h"
 #include "text_field.h"
 #include "utf8_text.h"

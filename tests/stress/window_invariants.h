@@ -6,8 +6,8 @@
 #include <array>
 #include <optional>
 
-#include "field_set.h"
 #include "form1.h"
+#include "model/field_set.h"
 
 // What the window looked like before an event.
 struct WindowBefore {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <ostream>
 
-#include "calc_error.h"
+#include "model/calc_error.h"
 
 namespace testsupport {
 
