@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace velmora::batch {
+
+// What the program cannot go on with: a bad command line, a file it cannot
+// read or write, a header without the columns it needs, a quote never
+// closed, bytes in no encoding it reads. Said in Chinese and in English on
+// one line; it names where it was met: the command line, or a line of the
+// input (0 when no line), or the output.
+class BatchError : public std::runtime_error {
+ public:
+  enum class Where { kCommandLine, kInput, kOutput };
+
+  BatchError(Where where, int line, const std::string& chinese, const std::string& english)
+      : std::runtime_error(chinese + " (" + english + ")"), where_(where), line_(line) {}
+
+  static BatchError InInput(int line, const std::string& chinese, const std::string& english) {
+    return BatchError(Where::kInput, line, chinese, english);
+  }
+
+  Where where() const noexcept { return where_; }
+  int line() const noexcept { return line_; }
+
+ private:
+  Where where_;
+  int line_;
+};
+
+}  // namespace velmora::batch

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+#include "batch_program.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSaveFile>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+#include "batch_error.h"
+#include "batch_options.h"
+#include "console.h"
+#include "csv_conversion.h"
+#include "csv_writer.h"
+
+#ifndef VELMORA_VERSION
+#error "VELMORA_VERSION must name the program's version"
+#endif
+
+namespace velmora::batch {
+namespace {
+
+constexpr std::string_view kProgram = "velmora-batch";
+
+void Complain(std::string_view where, const std::string& what) {
+  std::string line(kProgram);
+  line += ": ";
+  if (!where.empty()) line.append(where).append(": ");
+  line += what;
+  line += '\n';
+  console::WriteText(console::Stream::kError, line);
+}
+
+QString FileName(const std::string& utf8) { return QString::fromUtf8(utf8); }
+
+// The one case as a sheet of one row, with the columns in the order of the
+// options and named in the language asked for.
+QByteArray SingleCaseSheet(const BatchOptions::Case& one, Language language) {
+  QByteArray sheet;
+  QBuffer buffer(&sheet);
+  buffer.open(QIODevice::WriteOnly);
+  CsvWriter writer(buffer, Encoding::kUtf8, false);
+  const bool chinese = language == Language::kChinese;
+  const bool find_flow = one.diff_pressure.has_value();
+  writer.AddCell(chinese ? "管径" : "bore");
+  writer.AddCell(chinese ? "温度1" : "t1");
+  writer.AddCell(chinese ? "温度2" : "t2");
+  writer.AddCell(chinese ? "状态" : "state");
+  writer.AddCell(find_flow ? (chinese ? "差压" : "dp") : (chinese ? "流量" : "flow"));
+  writer.EndRow();
+  for (const std::string& cell : {one.bore, one.t1, one.t2, one.state}) writer.AddCell(cell);
+  writer.AddCell(find_flow ? *one.diff_pressure : *one.flow);
+  writer.EndRow();
+  writer.Flush();
+  return sheet;
+}
+
+int Convert(const BatchOptions& options) {
+  ConversionSettings settings;
+  settings.input_encoding = options.encoding;
+  settings.output_encoding = options.encoding.value_or(Encoding::kUtf8);
+  settings.byte_order_mark = options.byte_order_mark;
+  settings.language = options.language;
+
+  // The input.
+  std::unique_ptr<QIODevice> input;
+  std::string input_name = options.input == "-" ? "<stdin>" : options.input;
+  QByteArray sheet;
+  if (options.single_case) {
+    sheet = SingleCaseSheet(*options.single_case, options.language);
+    input = std::make_unique<QBuffer>(&sheet);
+    input->open(QIODevice::ReadOnly);
+    settings.input_encoding = Encoding::kUtf8;
+    input_name = "--bore";
+  } else if (options.input == "-") {
+    auto file = std::make_unique<QFile>();
+    file->open(stdin, QIODevice::ReadOnly);
+    input = std::move(file);
+  } else {
+    auto file = std::make_unique<QFile>(FileName(options.input));
+    if (!file->open(QIODevice::ReadOnly)) {
+      Complain(input_name, "无法打开: " + file->errorString().toStdString() +
+                               " (cannot open: " + file->errorString().toStdString() + ")");
+      return kCannotGoOn;
+    }
+    input = std::move(file);
+  }
+
+  // The output: standard output, or a file written beside its place and
+  // renamed into it once complete, so that a run that fails or is broken
+  // off leaves the file as it was.
+  const bool to_file = !options.output.empty() && options.output != "-";
+  const std::string output_name = to_file ? options.output : "<stdout>";
+  std::unique_ptr<QFileDevice> output;
+  if (to_file) {
+    output = std::make_unique<QSaveFile>(FileName(options.output));
+    if (!output->open(QIODevice::WriteOnly)) {
+      Complain(output_name, "无法写入: " + output->errorString().toStdString() +
+                                " (cannot write: " + output->errorString().toStdString() + ")");
+      return kCannotGoOn;
+    }
+  } else {
+    auto file = std::make_unique<QFile>();
+    file->open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    output = std::move(file);
+  }
+
+  ConversionSummary summary;
+  try {
+    summary = ConvertCsv(*input, *output, settings);
+  } catch (const BatchError& error) {
+    std::string where = error.where() == BatchError::Where::kOutput ? output_name : input_name;
+    if (error.line() > 0) where += ":" + std::to_string(error.line());
+    Complain(where, error.what());
+    return kCannotGoOn;
+  }
+  input->close();
+  if (to_file && !static_cast<QSaveFile&>(*output).commit()) {
+    Complain(output_name, "无法写入: " + output->errorString().toStdString() +
+                              " (cannot write: " + output->errorString().toStdString() + ")");
+    return kCannotGoOn;
+  }
+  if (!to_file && std::fflush(stdout) != 0) {
+    Complain(output_name, "写入失败 (cannot write)");
+    return kCannotGoOn;
+  }
+  return summary.failed_rows > 0 ? kSomeRowsFailed : kEveryRowComputed;
+}
+
+}  // namespace
+
+int RunBatchProgram(const std::vector<std::string>& arguments) {
+  BatchOptions options;
+  try {
+    options = ParseOptions(arguments);
+  } catch (const BatchError& error) {
+    Complain("", error.what());
+    return kCannotGoOn;
+  }
+  switch (options.action) {
+    case BatchOptions::Action::kHelp:
+      console::WriteText(console::Stream::kOutput, HelpText());
+      return kEveryRowComputed;
+    case BatchOptions::Action::kVersion:
+      console::WriteText(console::Stream::kOutput,
+                         std::string(kProgram) + " " + VELMORA_VERSION + "\n");
+      return kEveryRowComputed;
+    case BatchOptions::Action::kConvert: break;
+  }
+  return Convert(options);
+}
+
+}  // namespace velmora::batch

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#include <cstdio>
+
+#include "console.h"
+
+namespace velmora::batch::console {
+
+std::vector<std::string> Arguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
+
+void UseBinaryStreams() {}
+
+void WriteText(Stream stream, std::string_view utf8) {
+  std::FILE* file = stream == Stream::kOutput ? stdout : stderr;
+  std::fwrite(utf8.data(), 1, utf8.size(), file);
+  std::fflush(file);
+}
+
+}  // namespace velmora::batch::console

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#include "csv_writer.h"
+
+#include <QIODevice>
+
+#include "batch_error.h"
+
+namespace velmora::batch {
+
+CsvWriter::CsvWriter(QIODevice& device, Encoding encoding, bool byte_order_mark)
+    : device_(device), encoding_(encoding) {
+  buffer_.reserve(kFlushSize + 4096);
+  if (byte_order_mark && encoding == Encoding::kUtf8) buffer_ = "\xEF\xBB\xBF";
+}
+
+void CsvWriter::AddCell(std::string_view text) {
+  if (row_started_) buffer_ += ',';
+  row_started_ = true;
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    buffer_.append(text);
+    return;
+  }
+  buffer_ += '"';
+  for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
+    buffer_.append(text.substr(0, quote + 1));
+    buffer_ += '"';
+    text.remove_prefix(quote + 1);
+  }
+  buffer_.append(text);
+  buffer_ += '"';
+}
+
+void CsvWriter::EndRow() {
+  buffer_ += "\r\n";
+  row_started_ = false;
+  if (buffer_.size() >= kFlushSize) Flush();
+}
+
+void CsvWriter::Flush() {
+  std::string_view bytes = buffer_;
+  if (encoding_ == Encoding::kGb18030) {
+    encoded_.clear();
+    EncodeGb18030(buffer_, encoded_);
+    bytes = encoded_;
+  }
+  if (device_.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+      static_cast<qint64>(bytes.size())) {
+    throw BatchError(BatchError::Where::kOutput, 0,
+                     "写入失败: " + device_.errorString().toStdString(),
+                     "cannot write: " + device_.errorString().toStdString());
+  }
+  buffer_.clear();
+}
+
+}  // namespace velmora::batch

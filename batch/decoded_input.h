@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "line_counter.h"
+#include "text_codec.h"
+
+class QIODevice;
+
+namespace velmora::batch {
+
+// The input's text as UTF-8, read in large blocks: checked when it is UTF-8
+// (a byte-order mark at the start dropped), decoded when it is GB18030.
+class DecodedInput {
+ public:
+  DecodedInput(QIODevice& device, Encoding encoding);
+
+  // The next block of text; empty at the end of the input. Raises
+  // BatchError naming the line of bytes that are not in the encoding, or
+  // when the device cannot be read.
+  std::string_view Next();
+
+ private:
+  static constexpr std::size_t kBlockSize = 1 << 20;
+
+  // Fills raw_ after the bytes carried over; false at the end of the input.
+  bool ReadBlock();
+  [[noreturn]] void FailAt(std::string_view block, std::size_t offset) const;
+
+  QIODevice& device_;
+  Encoding encoding_;
+  std::string raw_;
+  std::size_t raw_size_ = 0;  // bytes in raw_, carried ones included
+  std::string decoded_;
+  LineCounter lines_;  // over the bytes handed on so far
+  bool at_start_ = true;
+  bool at_end_ = false;
+};
+
+// Which encoding a whole input is in: UTF-8 when all of it is valid UTF-8,
+// else GB18030 when all of it is valid GB18030. Reads the device to its end.
+// Raises BatchError naming the first line where it is neither.
+Encoding DetectEncoding(QIODevice& device);
+
+}  // namespace velmora::batch

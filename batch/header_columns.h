@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "csv_record.h"
+
+namespace velmora::batch {
+
+// The columns a row's calculation reads.
+enum class Column { kBore, kTemperature1, kTemperature2, kState, kDiffPressure, kFlow };
+inline constexpr std::size_t kColumnCount = 6;
+
+// A header cell with its spaces and a unit in brackets at its end dropped,
+// and Latin letters in lower case: "差压 (Pa)" gives "差压", "Flow [t/h]"
+// gives "flow".
+std::string NormalisedName(std::string_view cell);
+
+// The column a header cell names, if any: 管径 or bore, 温度1 or t1, 温度2
+// or t2, 状态 or state, 差压 or dp, 流量 or flow.
+std::optional<Column> ColumnNamed(std::string_view cell);
+
+// Where each column is in a header row.
+class HeaderColumns {
+ public:
+  // Raises BatchError (on the header's line) when the bore, a temperature,
+  // the state code, or both differential pressure and flow are missing, or
+  // when a column is named twice.
+  explicit HeaderColumns(const CsvRecord& header);
+
+  std::optional<std::size_t> operator[](Column column) const {
+    return index_[static_cast<std::size_t>(column)];
+  }
+  bool has(Column column) const { return (*this)[column].has_value(); }
+
+ private:
+  std::array<std::optional<std::size_t>, kColumnCount> index_;
+};
+
+}  // namespace velmora::batch
