@@ -3,6 +3,7 @@
 
 #include <QIODevice>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
@@ -46,6 +47,7 @@ QIODevice& Rewindable(QIODevice& input, std::unique_ptr<QTemporaryFile>& copy) {
           "cannot write a temporary file: " + copy->errorString().toStdString());
     }
   }
+  copy->seek(0);
   return *copy;
 }
 
@@ -70,7 +72,7 @@ ConversionSummary ConvertCsv(QIODevice& input_device, QIODevice& output,
 
   CsvRecord header;
   if (!reader.Next(header) || header.IsBlank()) {
-    throw BatchError::InInput(header.line(), "没有表头", "no header row");
+    throw BatchError::InInput(std::max(header.line(), 1), "没有表头", "no header row");
   }
   const HeaderColumns columns(header);
   const bool finds_flow = columns.has(Column::kDiffPressure);

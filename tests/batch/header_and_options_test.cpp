@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+// Which header cells name which column, and what command lines mean.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "batch_error.h"
+#include "batch_options.h"
+#include "header_columns.h"
+
+namespace velmora::batch {
+namespace {
+
+TEST(HeaderNames, SpacesUnitsAndCaseAreDropped) {
+  struct Case {
+    std::string cell;
+    std::optional<Column> column;
+  };
+  const Case cases[] = {
+      {"管径", Column::kBore},
+      {"管径(mm)", Column::kBore},
+      {" 管 径 （mm）", Column::kBore},
+      {"Bore [mm]", Column::kBore},
+      {"温度1(℃)", Column::kTemperature1},
+      {"T2", Column::kTemperature2},
+      {"状态", Column::kState},
+      {"差压 (Pa)", Column::kDiffPressure},
+      {"DP【Pa】", Column::kDiffPressure},
+      {"flow (t/h)", Column::kFlow},
+      {"流量\xE3\x80\x80(t/h)", Column::kFlow},
+      {"温度", std::nullopt},
+      {"flow rate", std::nullopt},
+      {"(mm)", std::nullopt},
+      {"差压(Pa) 备注", std::nullopt},  // the unit must end the name
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    EXPECT_EQ(ColumnNamed(c.cell), c.column);
+  }
+}
+
+BatchOptions Parse(std::vector<std::string> arguments) { return ParseOptions(arguments); }
+
+TEST(CommandLine, WhatItAsksFor) {
+  const BatchOptions file = Parse({"--encoding=GB18030", "--no-bom", "-o", "out.csv", "数据.csv"});
+  EXPECT_EQ(file.input, "数据.csv");
+  EXPECT_EQ(file.output, "out.csv");
+  EXPECT_EQ(file.encoding, Encoding::kGb18030);
+  EXPECT_FALSE(file.byte_order_mark);
+  EXPECT_FALSE(file.single_case);
+
+  EXPECT_EQ(Parse({"-"}).input, "-");
+  EXPECT_EQ(Parse({"--header", "en", "--", "-o"}).input, "-o");
+  EXPECT_EQ(Parse({"--header", "en", "x.csv"}).language, Language::kEnglish);
+  EXPECT_EQ(Parse({"x.csv", "--help"}).action, BatchOptions::Action::kHelp);
+  EXPECT_EQ(Parse({"--version"}).action, BatchOptions::Action::kVersion);
+
+  const BatchOptions one =
+      Parse({"--bore", "100", "--t1", "95", "--t2=70", "--state", "1", "--flow", "33.0829"});
+  ASSERT_TRUE(one.single_case);
+  EXPECT_EQ(one.single_case->t2, "70");
+  EXPECT_EQ(one.single_case->flow, "33.0829");
+  EXPECT_FALSE(one.single_case->diff_pressure);
+}
+
+TEST(CommandLine, MistakesAreRefused) {
+  const std::vector<std::string> refused[] = {
+      {},
+      {"--bogus", "x.csv"},
+      {"-o"},
+      {"--encoding", "latin1", "x.csv"},
+      {"--header", "fr", "x.csv"},
+      {"--no-bom=1", "x.csv"},
+      {"a.csv", "b.csv"},
+      {"x.csv", "--bore", "100"},
+      {"--bore", "100", "--t1", "95", "--t2", "70", "--dp", "1000"},
+      {"--bore", "100", "--t1", "95", "--t2", "70", "--state", "1"},
+      {"--bore", "100", "--t1", "95", "--t2", "70", "--state", "1", "--dp", "1", "--flow", "1"},
+  };
+  for (const std::vector<std::string>& arguments : refused) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    try {
+      ParseOptions(arguments);
+      ADD_FAILURE() << "accepted";
+    } catch (const BatchError& error) {
+      EXPECT_EQ(error.where(), BatchError::Where::kCommandLine);
+      EXPECT_NE(std::string(error.what()).find("--help"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora::batch
