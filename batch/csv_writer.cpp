@@ -6,6 +6,17 @@
 #include "batch_error.h"
 
 namespace velmora::batch {
+namespace {
+
+// One pass over the cell; std::string_view::find_first_of would search the
+// four characters for each of the cell's.
+bool NeedsQuotes(std::string_view text) {
+  for (const char c : text)
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
+}
+
+}  // namespace
 
 CsvWriter::CsvWriter(QIODevice& device, Encoding encoding, bool byte_order_mark)
     : device_(device), encoding_(encoding) {
@@ -16,7 +27,7 @@ CsvWriter::CsvWriter(QIODevice& device, Encoding encoding, bool byte_order_mark)
 void CsvWriter::AddCell(std::string_view text) {
   if (row_started_) buffer_ += ',';
   row_started_ = true;
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!NeedsQuotes(text)) {
     buffer_.append(text);
     return;
   }

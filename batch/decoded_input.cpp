@@ -30,16 +30,22 @@ bool DecodedInput::ReadBlock() {
 }
 
 std::string_view DecodedInput::Next() {
+  // What a cut-off sequence left of the last block goes to the front.
+  std::copy(raw_.begin() + static_cast<std::ptrdiff_t>(taken_),
+            raw_.begin() + static_cast<std::ptrdiff_t>(raw_size_), raw_.begin());
+  raw_size_ -= taken_;
+  taken_ = 0;
   while (!at_end_) {
     at_end_ = !ReadBlock();
-    std::string_view block(raw_.data(), raw_size_);
+    std::size_t start = 0;
     if (at_start_ && encoding_ == Encoding::kUtf8) {
       // Wait for three bytes, or the end, before deciding on the mark.
-      if (block.size() < kUtf8Bom.size() && !at_end_) continue;
-      if (block.starts_with(kUtf8Bom)) block.remove_prefix(kUtf8Bom.size());
+      if (raw_size_ < kUtf8Bom.size() && !at_end_) continue;
+      if (std::string_view(raw_.data(), raw_size_).starts_with(kUtf8Bom)) start = kUtf8Bom.size();
     }
     at_start_ = false;
 
+    const std::string_view block(raw_.data() + start, raw_size_ - start);
     decoded_.clear();
     const CodecProgress progress = encoding_ == Encoding::kUtf8
                                        ? CheckUtf8(block, at_end_)
@@ -47,13 +53,14 @@ std::string_view DecodedInput::Next() {
     if (progress.invalid) FailAt(block, progress.consumed);
     const std::string_view taken = block.substr(0, progress.consumed);
     lines_.Feed(taken);
-    if (encoding_ == Encoding::kUtf8) decoded_.assign(taken);
-
-    // What a cut-off sequence left goes to the front for the next block.
-    const std::size_t carried = block.size() - progress.consumed;
-    std::copy(block.end() - static_cast<std::ptrdiff_t>(carried), block.end(), raw_.begin());
-    raw_size_ = carried;
-    if (!decoded_.empty()) return decoded_;
+    taken_ = start + progress.consumed;
+    // UTF-8 is handed on where it lies, until the next call.
+    const std::string_view text = encoding_ == Encoding::kUtf8 ? taken : decoded_;
+    if (!text.empty()) return text;
+    std::copy(raw_.begin() + static_cast<std::ptrdiff_t>(taken_),
+              raw_.begin() + static_cast<std::ptrdiff_t>(raw_size_), raw_.begin());
+    raw_size_ -= taken_;
+    taken_ = 0;
   }
   return {};
 }

@@ -34,6 +34,7 @@ class DecodedInput {
   Encoding encoding_;
   std::string raw_;
   std::size_t raw_size_ = 0;  // bytes in raw_, carried ones included
+  std::size_t taken_ = 0;     // of them, handed on by the last call
   std::string decoded_;
   LineCounter lines_;  // over the bytes handed on so far
   bool at_start_ = true;
