@@ -3,15 +3,18 @@
 #
 #   cpack --config <build dir>/CPackConfig.cmake
 #
-# Both hold one folder: velmora.exe, the Qt and MinGW runtime DLLs, the Qt
-# plugins it loads (windows platform, Vista style), Qt's zh_CN translation,
-# qt.conf and the licences. The fallback faces for 宋体 and 方正姚体 are
+# Both hold one folder: velmora.exe, the console program velmora-batch.exe,
+# the Qt and MinGW runtime DLLs, the Qt plugins the window loads (windows
+# platform, Vista style), Qt's zh_CN translation, qt.conf and the licences. The fallback faces for 宋体 and 方正姚体 are
 # compiled into the program, as on Linux.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
 set(qt_files
     $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
 
 install(TARGETS velmora RUNTIME DESTINATION .)
+if(VELMORA_BUILD_BATCH)
+  install(TARGETS velmora-batch RUNTIME DESTINATION .)
+endif()
 install(FILES ${qt_files} DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
