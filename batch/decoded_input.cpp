@@ -29,12 +29,15 @@ bool DecodedInput::ReadBlock() {
   return read > 0;
 }
 
-std::string_view DecodedInput::Next() {
-  // What a cut-off sequence left of the last block goes to the front.
+void DecodedInput::DropTaken() {
   std::copy(raw_.begin() + static_cast<std::ptrdiff_t>(taken_),
             raw_.begin() + static_cast<std::ptrdiff_t>(raw_size_), raw_.begin());
   raw_size_ -= taken_;
   taken_ = 0;
+}
+
+std::string_view DecodedInput::Next() {
+  DropTaken();
   while (!at_end_) {
     at_end_ = !ReadBlock();
     std::size_t start = 0;
@@ -57,10 +60,7 @@ std::string_view DecodedInput::Next() {
     // UTF-8 is handed on where it lies, until the next call.
     const std::string_view text = encoding_ == Encoding::kUtf8 ? taken : decoded_;
     if (!text.empty()) return text;
-    std::copy(raw_.begin() + static_cast<std::ptrdiff_t>(taken_),
-              raw_.begin() + static_cast<std::ptrdiff_t>(raw_size_), raw_.begin());
-    raw_size_ -= taken_;
-    taken_ = 0;
+    DropTaken();
   }
   return {};
 }

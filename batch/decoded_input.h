@@ -28,6 +28,8 @@ class DecodedInput {
 
   // Fills raw_ after the bytes carried over; false at the end of the input.
   bool ReadBlock();
+  // Moves what a cut-off sequence left of the last block to the front.
+  void DropTaken();
   [[noreturn]] void FailAt(std::string_view block, std::size_t offset) const;
 
   QIODevice& device_;
