@@ -27,7 +27,10 @@ set(window_test_font_rules
     90-arphic-uming-embolden.conf
     90-synthetic.conf)
 
-set(window_test_environment "QT_QPA_PLATFORM=offscreen")
+# Offscreen by default, so the tests need no display; scripts/test sets xcb
+# for a run under xvfb-run.
+set(VELMORA_TEST_QT_PLATFORM offscreen CACHE STRING "Qt platform the window tests run on")
+set(window_test_environment "QT_QPA_PLATFORM=${VELMORA_TEST_QT_PLATFORM}")
 if(NOT WIN32)
   set(dirs)
   set(accepted)

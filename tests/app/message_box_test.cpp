@@ -83,6 +83,7 @@ class MessageBoxTest : public QObject {
   void typingGoesOnAfterTheWarningBox() {
     velmora::Form1 form;
     velmora::StartForm1(form);
+    form.activateWindow();  // as a window manager would
     QVERIFY(QTest::qWaitForWindowActive(&form));
     velmora::TextField* field = form.field(flowmodel::FieldIndex::kPipeBore);
     QTest::keyClicks(field, QStringLiteral("1"));
@@ -91,7 +92,8 @@ class MessageBoxTest : public QObject {
     QCOMPARE(seen.text, QStringLiteral("您输入错了,OK?"));
     QCOMPARE(form.focusWidget(), field);
     // A window manager gives the window back its activation when the box
-    // closes; the offscreen platform leaves that to the program.
+    // closes; the offscreen platform and a bare X server leave that to the
+    // program.
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), field);
