@@ -23,7 +23,7 @@ QString ContentOf(const ControlRow& row) { return FromUtf8(row.content); }
 QLabel* NewLabel(const QString& caption, QWidget* container) {
   auto* label = new QLabel(caption, container);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setAutoFillBackground(true);  // opaque
+  label->setAutoFillBackground(true);
   return label;
 }
 

@@ -63,7 +63,7 @@ class MessageBoxTest : public QObject {
 
   // A short message's box is wide enough for a title bar to show the caption
   // whole beside the window icon and three buttons; sized by its text alone
-  // it was 131 pixels wide and showed "V…".
+  // it would show "V…".
   void boxIsWideEnoughForItsCaption() {
     velmora::MessageBoxSink sink(nullptr);
     const SeenBox seen = CloseNextBox([&] { sink.Show("您输入错了,OK?"); });
