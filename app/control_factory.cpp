@@ -23,20 +23,23 @@ QString ContentOf(const ControlRow& row) { return FromUtf8(row.content); }
 QLabel* NewLabel(const QString& caption, QWidget* container) {
   auto* label = new QLabel(caption, container);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setAutoFillBackground(true);  // opaque
+  label->setAutoFillBackground(true);
   return label;
 }
 
 QWidget* NewWidget(const ControlRow& row, QWidget* container) {
   const QString content = ContentOf(row);
   switch (row.kind) {
-    case ControlKind::kGroupBox: return new QGroupBox(content, container);
+    case ControlKind::kGroupBox: return new WidgetOf<ControlKind::kGroupBox>(content, container);
     case ControlKind::kNameLabel:
     case ControlKind::kUnitLabel: return NewLabel(content, container);
-    case ControlKind::kTextField: return new TextField(container);
-    case ControlKind::kOptionButton: return new OptionButton(content, container);
-    case ControlKind::kGraphicalButton: return new GraphicalButton(RawBitmap(content), container);
-    case ControlKind::kPictureBox: return new PictureBox(RawBitmap(content), container);
+    case ControlKind::kTextField: return new WidgetOf<ControlKind::kTextField>(container);
+    case ControlKind::kOptionButton:
+      return new WidgetOf<ControlKind::kOptionButton>(content, container);
+    case ControlKind::kGraphicalButton:
+      return new WidgetOf<ControlKind::kGraphicalButton>(RawBitmap(content), container);
+    case ControlKind::kPictureBox:
+      return new WidgetOf<ControlKind::kPictureBox>(RawBitmap(content), container);
     case ControlKind::kShape:
       return new ShapeOutline(ColourOf(row.colour, container->palette()), container);
     case ControlKind::kImage: return new EmptyImage(container);

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+#include "mode_table.h"
+
 namespace velmora {
 namespace {
 
@@ -121,7 +123,48 @@ static_assert(std::ranges::all_of(kControls, [](const ControlRow& c) {
          c.width % kTwipsPerPixel == 0 && c.height % kTwipsPerPixel == 0;
 }));
 
+constexpr bool IsRow(std::string_view key, ControlKind kind) {
+  return std::ranges::count_if(kControls, [&](const ControlRow& row) {
+           return row.key == key && row.kind == kind;
+         }) == 1;
+}
+
+// Every key the other tables give names a row of the kind they expect.
+static_assert(std::ranges::all_of(kFieldRows, [](const FieldRow& row) {
+  return IsRow(row.control, kTextField) && IsRow(row.nameLabel, kNameLabel) &&
+         (row.unitLabel.empty() || IsRow(row.unitLabel, kUnitLabel));
+}));
+static_assert(std::ranges::all_of(kAccessibleCaptions, [](const AccessibleCaption& caption) {
+  return IsRow(caption.control, kGraphicalButton) || IsRow(caption.control, kPictureBox);
+}));
+static_assert(std::ranges::all_of(kFindFlowMode, [](const EnableStep& step) {
+  return IsRow(step.control, kTextField) || IsRow(step.control, kGraphicalButton);
+}));
+static_assert(std::ranges::all_of(kFindDiffPressureMode, [](const EnableStep& step) {
+  return IsRow(step.control, kTextField) || IsRow(step.control, kGraphicalButton);
+}));
+
 }  // namespace
+
+// Not constexpr, and called only where a key names no row of the kind asked
+// for: such a key fails to compile, with this name in the error.
+void NotARowOfThisKind();
+
+template <ControlKind kind>
+consteval ControlKey<kind> KeyOfRow(std::string_view key) {
+  if (!IsRow(key, kind)) NotARowOfThisKind();
+  return ControlKey<kind>(key);
+}
+
+constexpr ControlKey<kGroupBox> kFrame1 = KeyOfRow<kGroupBox>("Frame1");
+constexpr ControlKey<kGroupBox> kFrame2 = KeyOfRow<kGroupBox>("Frame2");
+constexpr ControlKey<kGroupBox> kFrame3 = KeyOfRow<kGroupBox>("Frame3");
+constexpr ControlKey<kOptionButton> kFindDiffPressureOption = KeyOfRow<kOptionButton>("Option1(0)");
+constexpr ControlKey<kOptionButton> kFindFlowOption = KeyOfRow<kOptionButton>("Option1(1)");
+constexpr ControlKey<kGraphicalButton> kFindFlowButton = KeyOfRow<kGraphicalButton>("Command1");
+constexpr ControlKey<kGraphicalButton> kFindDiffPressureButton =
+    KeyOfRow<kGraphicalButton>("Command2");
+constexpr ControlKey<kGraphicalButton> kExitButton = KeyOfRow<kGraphicalButton>("Command3");
 
 std::span<const ControlRow> Controls() { return kControls; }
 std::span<const FieldRow> FieldRows() { return kFieldRows; }

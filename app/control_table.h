@@ -55,6 +55,30 @@ constexpr int PixelsFromTwips(int twips) { return twips / kTwipsPerPixel; }
 // a container, from the bottom of the stacking order to the top.
 std::span<const ControlRow> Controls();
 
+// The key of a row of the control table that creates a control of kind
+// `kind`, for code that reaches that control by its type. Only
+// control_table.cpp makes them, and checks as it compiles that each names a
+// row of the table of that kind.
+template <ControlKind kind>
+class ControlKey {
+ public:
+  constexpr std::string_view name() const { return name_; }
+
+ private:
+  template <ControlKind rowKind>
+  friend consteval ControlKey<rowKind> KeyOfRow(std::string_view key);
+  constexpr explicit ControlKey(std::string_view name) : name_(name) {}
+  std::string_view name_;
+};
+
+// The controls the window's code reaches by type.
+extern const ControlKey<ControlKind::kGroupBox> kFrame1, kFrame2, kFrame3;
+extern const ControlKey<ControlKind::kOptionButton> kFindDiffPressureOption;     // Option1(0)
+extern const ControlKey<ControlKind::kOptionButton> kFindFlowOption;             // Option1(1)
+extern const ControlKey<ControlKind::kGraphicalButton> kFindFlowButton;          // Command1
+extern const ControlKey<ControlKind::kGraphicalButton> kFindDiffPressureButton;  // Command2
+extern const ControlKey<ControlKind::kGraphicalButton> kExitButton;              // Command3
+
 // Whether the user types into a field or the program writes its result there.
 enum class FieldRole { kInput, kResult };
 

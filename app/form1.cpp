@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <initializer_list>
 
 #include "accessible_controls.h"
@@ -59,35 +58,45 @@ Form1::Form1(flowmodel::MessageSink* sink)
   nameControlsForScreenReaders();
   setFocusOrder();
   connectHandlers();
-  fieldSet_ = std::make_unique<TextFieldSet>(fields_);
+  fieldSet_ = std::make_unique<TextFieldSet>(controls_.fields);
 }
 
 Form1::~Form1() = default;
 
 QWidget* Form1::control(std::string_view key) const {
-  const auto found = controls_.find(std::string(key));
-  return found == controls_.end() ? nullptr : found->second;
+  const auto found = controlsByKey_.find(std::string(key));
+  return found == controlsByKey_.end() ? nullptr : found->second;
+}
+
+// The key's row made a widget of this type (control_factory.h).
+template <ControlKind kind>
+auto* Form1::control(ControlKey<kind> key) const {
+  return static_cast<WidgetOf<kind>*>(control(key.name()));
 }
 
 void Form1::createControls() {
   auto containerOf = [this](Container container) -> QWidget* {
     switch (container) {
       case Container::kForm: return this;
-      case Container::kFrame1: return control("Frame1");
-      case Container::kFrame2: return control("Frame2");
-      case Container::kFrame3: return control("Frame3");
+      case Container::kFrame1: return control(kFrame1);
+      case Container::kFrame2: return control(kFrame2);
+      case Container::kFrame3: return control(kFrame3);
     }
     return this;
   };
   for (const ControlRow& row : Controls()) {
     QWidget* widget = CreateControl(row, containerOf(row.container));
-    controls_.emplace(std::string(row.key), widget);
+    controlsByKey_.emplace(std::string(row.key), widget);
   }
   for (const FieldRow& row : FieldRows()) {
-    fields_.at(static_cast<std::size_t>(row.field)) = static_cast<TextField*>(control(row.control));
+    controls_.fields.at(static_cast<std::size_t>(row.field)) =
+        static_cast<WidgetOf<ControlKind::kTextField>*>(control(row.control));
   }
-  findDiffPressureOption_ = static_cast<QRadioButton*>(control("Option1(0)"));
-  findFlowOption_ = static_cast<QRadioButton*>(control("Option1(1)"));
+  controls_.findDiffPressureOption = control(kFindDiffPressureOption);
+  controls_.findFlowOption = control(kFindFlowOption);
+  controls_.findFlowButton = control(kFindFlowButton);
+  controls_.findDiffPressureButton = control(kFindDiffPressureButton);
+  controls_.exitButton = control(kExitButton);
 }
 
 void Form1::nameControlsForScreenReaders() {
@@ -108,13 +117,11 @@ void Form1::setFocusOrder() {
 }
 
 void Form1::connectHandlers() {
-  auto clicked = [this](const char* key, void (Form1::*handler)()) {
-    connect(static_cast<QAbstractButton*>(control(key)), &QAbstractButton::clicked, this, handler);
-  };
-  clicked("Command1", &Form1::onFindFlowClicked);
-  clicked("Command2", &Form1::onFindDiffPressureClicked);
-  clicked("Command3", &Form1::onExitClicked);
-  for (QRadioButton* option : {findDiffPressureOption_, findFlowOption_}) {
+  connect(controls_.findFlowButton, &QAbstractButton::clicked, this, &Form1::onFindFlowClicked);
+  connect(controls_.findDiffPressureButton, &QAbstractButton::clicked, this,
+          &Form1::onFindDiffPressureClicked);
+  connect(controls_.exitButton, &QAbstractButton::clicked, this, &Form1::onExitClicked);
+  for (OptionButton* option : {controls_.findDiffPressureOption, controls_.findFlowOption}) {
     // Selecting a button, by a click or by the program, is what switches the mode.
     connect(option, &QAbstractButton::toggled, this, [this](bool selected) {
       if (selected) onModeOptionSelected();
@@ -129,8 +136,8 @@ void Form1::connectHandlers() {
 }
 
 void Form1::load() {
-  for (TextField* field : fields_) field->showProgramText(FromUtf8(flowmodel::kZeroText));
-  findFlowOption_->setChecked(true);
+  for (TextField* field : controls_.fields) field->showProgramText(FromUtf8(flowmodel::kZeroText));
+  controls_.findFlowOption->setChecked(true);
   applyMode(kFindFlowMode);
 }
 
@@ -146,9 +153,9 @@ void Form1::onExitClicked() { close(); }
 
 // The mode follows the buttons' selected states, not the button clicked.
 void Form1::onModeOptionSelected() {
-  if (findDiffPressureOption_->isChecked()) {
+  if (controls_.findDiffPressureOption->isChecked()) {
     applyMode(kFindDiffPressureMode);
-  } else if (findFlowOption_->isChecked()) {
+  } else if (controls_.findFlowOption->isChecked()) {
     applyMode(kFindFlowMode);
   }
 }

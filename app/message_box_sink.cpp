@@ -28,7 +28,7 @@ int WidthForCaption(const QString& caption, const QFont& font) {
 }
 
 // Desktop message boxes widen to show their caption; Qt sizes a box by its
-// text and buttons alone, and the caption of a short message was cut to
+// text and buttons alone, which would cut the caption of a short message to
 // "V…". The layout of a QMessageBox is a grid, and a row spanning it that
 // holds only a spacer sets its least width.
 void KeepCaptionWhole(QMessageBox& box) {

@@ -14,7 +14,7 @@ void ShapeOutline::paintEvent(QPaintEvent*) {
   // Four bands one pixel wide along the inside of the edges, filled rather
   // than stroked. At a fractional scale factor the shape starts between two
   // device pixels, and a one-device-pixel line on its edge is rounded to the
-  // pixel outside, which the shape may not paint: the edge vanished. A
+  // pixel outside, which the shape may not paint: the edge would vanish. A
   // filled band covers at least one device pixel inside the shape at any
   // factor, and at a factor of 1 exactly the pixels of the stroked outline.
   QPainter painter(this);

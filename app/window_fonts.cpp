@@ -11,8 +11,8 @@ namespace {
 // Copies of the two fallback faces holding only the glyphs the window's
 // fixed captions need, and printable ASCII (made at build time, see
 // app/CMakeLists.txt). Their glyphs are drawn exactly as from the whole
-// faces. They spare the program mapping and scanning two fonts of 17 and 21
-// MB at start-up.
+// faces. They spare the program mapping and scanning the two whole fonts at
+// start-up (docs/speed.md).
 struct SubsetFace {
   const char* resource;
   const char* family;  // as app/CMakeLists.txt names it

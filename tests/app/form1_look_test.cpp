@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QRawFont>
 #include <QTest>
@@ -67,6 +68,19 @@ QString DifferenceFromLook(const QImage& shown, const QString& name) {
   return Difference(shown, QImage(kLooks.filePath(name)), name);
 }
 
+// The platform's theme decides whether dialog buttons leave room for an icon
+// even when they have none: X11's generic theme does, the offscreen platform
+// does not. The program shows none, and the boxes are compared without it.
+class NoButtonBoxIconRoom : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 // Shows a message over `form` as the program does, grabs the box once it is
 // up and closes it.
 QImage GrabbedMessageBox(velmora::Form1& form, const std::string& message) {
@@ -85,7 +99,10 @@ class Form1LookTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { velmora::PrepareApplication(*qApp); }
+  void initTestCase() {
+    velmora::PrepareApplication(*qApp);
+    QApplication::setStyle(new NoButtonBoxIconRoom(QApplication::style()->name()));
+  }
 
   void windowAtStartUp() {
     ShownForm1 shown;

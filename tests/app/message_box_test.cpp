@@ -63,7 +63,7 @@ class MessageBoxTest : public QObject {
 
   // A short message's box is wide enough for a title bar to show the caption
   // whole beside the window icon and three buttons; sized by its text alone
-  // it was 131 pixels wide and showed "V…".
+  // it would show "V…".
   void boxIsWideEnoughForItsCaption() {
     velmora::MessageBoxSink sink(nullptr);
     const SeenBox seen = CloseNextBox([&] { sink.Show("您输入错了,OK?"); });
@@ -83,6 +83,7 @@ class MessageBoxTest : public QObject {
   void typingGoesOnAfterTheWarningBox() {
     velmora::Form1 form;
     velmora::StartForm1(form);
+    form.activateWindow();  // as a window manager would
     QVERIFY(QTest::qWaitForWindowActive(&form));
     velmora::TextField* field = form.field(flowmodel::FieldIndex::kPipeBore);
     QTest::keyClicks(field, QStringLiteral("1"));
@@ -91,7 +92,8 @@ class MessageBoxTest : public QObject {
     QCOMPARE(seen.text, QStringLiteral("您输入错了,OK?"));
     QCOMPARE(form.focusWidget(), field);
     // A window manager gives the window back its activation when the box
-    // closes; the offscreen platform leaves that to the program.
+    // closes; the offscreen platform and a bare X server leave that to the
+    // program.
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), field);

@@ -44,6 +44,9 @@ inline std::array<flowmodel::FieldIndex, flowmodel::kFieldCount> AllFields() {
 struct ShownForm1 {
   ShownForm1() {
     velmora::StartForm1(form);
+    // A desktop's window manager activates a new window; on a bare X server
+    // (Xvfb) there is none to do it.
+    form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form)) qFatal("Form1 did not become active");
   }
 
