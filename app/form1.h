@@ -11,6 +11,7 @@
 
 #include "model/field_set.h"
 #include "model/message_sink.h"
+#include "system_colours.h"
 
 class QRadioButton;
 
@@ -41,8 +42,13 @@ class Form1 : public QWidget {
     return fields_[static_cast<std::size_t>(index)];
   }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
-  void createControls();
+  void paintBackground(const SystemColours& colours);
+  void createControls(const SystemColours& colours);
+  void applySystemColours();
   void nameControlsForScreenReaders();
   void setFocusOrder();
   void connectHandlers();
