@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "desktop_colours.h"
+
 #include <windows.h>
 
 #include <array>
-
-#include "desktop_colours.h"
 
 namespace {
 
