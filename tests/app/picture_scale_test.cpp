@@ -118,13 +118,16 @@ class PictureScaleTest : public QObject {
     const QPointF at = QPointF(corner) * scale;
     const double fromDouble = LeastDifference(painted, area, doubled, at);
     const double fromSingle = LeastDifference(painted, area, enlarged, at);
-    if (fromDouble > 0) {
+    // At a fractional factor the painter's and the test's resampling round a
+    // little apart: up to 2 a colour channel on average. The single picture
+    // enlarged is off by several times as much.
+    const bool fromTheDouble = qFuzzyCompare(scale, 2.0)
+                                   ? fromDouble == 0.0
+                                   : fromDouble <= 6.0 && fromSingle > 2 * fromDouble;
+    if (!fromTheDouble) {
       painted.save(QDir::current().filePath(QStringLiteral("shown-%1.png").arg(control)));
     }
-    if (qFuzzyCompare(scale, 2.0)) QCOMPARE(fromDouble, 0.0);
-    // Smoothing rounds a little differently for the program's pixel format;
-    // the single picture enlarged is off by several times as much.
-    QVERIFY2(fromDouble <= 6.0 && fromSingle > 2 * fromDouble,
+    QVERIFY2(fromTheDouble,
              qPrintable(QStringLiteral("off the double picture by %1, the single one by %2")
                             .arg(fromDouble)
                             .arg(fromSingle)));
