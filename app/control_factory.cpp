@@ -4,12 +4,12 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "drawn_picture.h"
 #include "empty_image.h"
 #include "graphical_button.h"
 #include "option_button.h"
 #include "palette_colours.h"
 #include "picture_box.h"
-#include "raw_bitmap.h"
 #include "shape_outline.h"
 #include "text_field.h"
 #include "text_looks.h"
@@ -27,7 +27,7 @@ QLabel* NewLabel(const QString& caption, QWidget* container) {
   return label;
 }
 
-QWidget* NewWidget(const ControlRow& row, QWidget* container) {
+QWidget* NewWidget(const ControlRow& row, QWidget* container, const SystemColours& colours) {
   const QString content = ContentOf(row);
   switch (row.kind) {
     case ControlKind::kGroupBox: return new WidgetOf<ControlKind::kGroupBox>(content, container);
@@ -37,11 +37,10 @@ QWidget* NewWidget(const ControlRow& row, QWidget* container) {
     case ControlKind::kOptionButton:
       return new WidgetOf<ControlKind::kOptionButton>(content, container);
     case ControlKind::kGraphicalButton:
-      return new WidgetOf<ControlKind::kGraphicalButton>(RawBitmap(content), container);
+      return new WidgetOf<ControlKind::kGraphicalButton>(DrawnPicture(content), container);
     case ControlKind::kPictureBox:
-      return new WidgetOf<ControlKind::kPictureBox>(RawBitmap(content), container);
-    case ControlKind::kShape:
-      return new ShapeOutline(ColourOf(row.colour, container->palette()), container);
+      return new WidgetOf<ControlKind::kPictureBox>(DrawnPicture(content), container);
+    case ControlKind::kShape: return new ShapeOutline(ColourOf(row.colour, colours), container);
     case ControlKind::kImage: return new EmptyImage(container);
   }
   return nullptr;
@@ -54,11 +53,13 @@ void SetEnabledColour(QPalette& palette, QPalette::ColorRole role, const QColor&
   palette.setColor(QPalette::Inactive, role, colour);
 }
 
-void ApplyColours(const ControlRow& row, QWidget& widget) {
+}  // namespace
+
+void ApplyColours(const ControlRow& row, QWidget& widget, const SystemColours& colours) {
   QPalette palette = widget.palette();
-  const QColor colour = ColourOf(row.colour, palette);
+  const QColor colour = ColourOf(row.colour, colours);
   const TextLook* look = TextLookOf(row.kind);
-  const QColor foreground = look ? ColourOf(look->foreground, palette) : QColor();
+  const QColor foreground = look ? ColourOf(look->foreground, colours) : QColor();
   switch (row.kind) {
     case ControlKind::kTextField:
       SetEnabledColour(palette, QPalette::Text, foreground);
@@ -81,17 +82,15 @@ void ApplyColours(const ControlRow& row, QWidget& widget) {
   widget.setPalette(palette);
 }
 
-}  // namespace
-
-QWidget* CreateControl(const ControlRow& row, QWidget* container) {
-  QWidget* widget = NewWidget(row, container);
+QWidget* CreateControl(const ControlRow& row, QWidget* container, const SystemColours& colours) {
+  QWidget* widget = NewWidget(row, container, colours);
   widget->setObjectName(FromUtf8(row.key));
   widget->setGeometry(PixelsFromTwips(row.left), PixelsFromTwips(row.top),
                       PixelsFromTwips(row.width), PixelsFromTwips(row.height));
   if (const TextLook* look = TextLookOf(row.kind)) {
     widget->setFont(WindowFont(look->face, look->points, look->bold, look->italic));
   }
-  ApplyColours(row, *widget);
+  ApplyColours(row, *widget, colours);
   return widget;
 }
 

@@ -24,8 +24,8 @@ enum class ControlKind {
 // The widget a control is placed in; positions are relative to its top-left corner.
 enum class Container { kForm, kFrame1, kFrame2, kFrame3 };
 
-// Colours by what they stand for. The system colours are looked up in the
-// palette (see palette_colours.h); the others are fixed RGB values.
+// Colours by what they stand for. The system colours are the desktop's (see
+// DesktopColours in platform.h); the others are fixed RGB values.
 enum class Colour {
   kWindowBackground,
   kButtonFace,

@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "mode_table.h"
 #include "model/calculation_runs.h"
 #include "model/numeric_text.h"
+#include "platform.h"
 #include "raw_bitmap.h"
 #include "text_field.h"
 #include "text_field_set.h"
@@ -48,13 +50,14 @@ Form1::Form1(flowmodel::MessageSink* sink)
   QIcon icon;
   icon.addPixmap(RawBitmap(QStringLiteral(":/icons/velmora-16.pixels")));
   icon.addPixmap(RawBitmap(QStringLiteral(":/icons/velmora-32.pixels")));
+  // For denser screens Qt takes the 32 for the 16, and this for the 32.
+  icon.addPixmap(RawBitmap(QStringLiteral(":/icons/velmora-64.pixels")));
   setWindowIcon(icon);
-  // The background is the palette's Window colour, which stands for the
-  // active border colour (see palette_colours.cpp): a top-level widget
-  // already paints itself with it.
   resize(kClientSize);
   InstallAccessibleControls();
-  createControls();
+  const SystemColours colours = platform::DesktopColours();
+  paintBackground(colours);
+  createControls(colours);
   nameControlsForScreenReaders();
   setFocusOrder();
   connectHandlers();
@@ -74,7 +77,14 @@ auto* Form1::control(ControlKey<kind> key) const {
   return static_cast<WidgetOf<kind>*>(control(key.name()));
 }
 
-void Form1::createControls() {
+// The window's background is the active border colour.
+void Form1::paintBackground(const SystemColours& colours) {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, colours.activeBorder);
+  setPalette(palette);
+}
+
+void Form1::createControls(const SystemColours& colours) {
   auto containerOf = [this](Container container) -> QWidget* {
     switch (container) {
       case Container::kForm: return this;
@@ -85,7 +95,7 @@ void Form1::createControls() {
     return this;
   };
   for (const ControlRow& row : Controls()) {
-    QWidget* widget = CreateControl(row, containerOf(row.container));
+    QWidget* widget = CreateControl(row, containerOf(row.container), colours);
     controlsByKey_.emplace(std::string(row.key), widget);
   }
   for (const FieldRow& row : FieldRows()) {
@@ -97,6 +107,20 @@ void Form1::createControls() {
   controls_.findFlowButton = control(kFindFlowButton);
   controls_.findDiffPressureButton = control(kFindDiffPressureButton);
   controls_.exitButton = control(kExitButton);
+}
+
+// Qt tells a window of a change of the desktop's colours or theme (on
+// Windows, of WM_SYSCOLORCHANGE and WM_THEMECHANGED, which a high-contrast
+// theme sends) with ThemeChange, after it has renewed its own palette.
+void Form1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ThemeChange) applySystemColours();
+}
+
+void Form1::applySystemColours() {
+  const SystemColours colours = platform::DesktopColours();
+  paintBackground(colours);
+  for (const ControlRow& row : Controls()) ApplyColours(row, *control(row.key), colours);
 }
 
 void Form1::nameControlsForScreenReaders() {

@@ -12,6 +12,7 @@
 #include "control_table.h"
 #include "model/field_set.h"
 #include "model/message_sink.h"
+#include "system_colours.h"
 
 namespace velmora {
 
@@ -55,10 +56,15 @@ class Form1 : public QWidget {
     return controls_.fields[static_cast<std::size_t>(index)];
   }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   template <ControlKind kind>
   auto* control(ControlKey<kind> key) const;
-  void createControls();
+  void paintBackground(const SystemColours& colours);
+  void createControls(const SystemColours& colours);
+  void applySystemColours();
   void nameControlsForScreenReaders();
   void setFocusOrder();
   void connectHandlers();

@@ -5,6 +5,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -21,8 +22,8 @@ QPoint CentredCorner(const QRect& outer, const QSize& inner) {
 
 }  // namespace
 
-GraphicalButton::GraphicalButton(const QPixmap& bitmap, QWidget* parent)
-    : QPushButton(parent), bitmap_(bitmap) {}
+GraphicalButton::GraphicalButton(DrawnPicture bitmap, QWidget* parent)
+    : QPushButton(parent), bitmap_(std::move(bitmap)) {}
 
 void GraphicalButton::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -44,8 +45,9 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
   painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
   const QRect face = faceRect();
+  const QPixmap bitmap = bitmap_.forRatio(devicePixelRatioF());
   const QPixmap shown =
-      isEnabled() ? bitmap_ : style()->generatedIconPixmap(QIcon::Disabled, bitmap_, &option);
+      isEnabled() ? bitmap : style()->generatedIconPixmap(QIcon::Disabled, bitmap, &option);
   QPoint corner = CentredCorner(face, shown.deviceIndependentSize().toSize());
   if (isDown()) corner += QPoint(1, 1);  // the picture sinks with the pressed button
   painter.save();

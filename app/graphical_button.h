@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "drawn_picture.h"
+
 namespace velmora {
 
 // A push button that shows a bitmap instead of a caption: the bitmap is
@@ -16,9 +18,11 @@ class GraphicalButton : public QPushButton {
   Q_OBJECT
 
  public:
-  GraphicalButton(const QPixmap& bitmap, QWidget* parent = nullptr);
+  GraphicalButton(DrawnPicture bitmap, QWidget* parent = nullptr);
 
-  const QPixmap& bitmap() const { return bitmap_; }
+  // The bitmap at its own size, as a screen of one device pixel to each
+  // logical one shows it.
+  const QPixmap& bitmap() const { return bitmap_.single(); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -27,7 +31,7 @@ class GraphicalButton : public QPushButton {
  private:
   QRect faceRect() const;
 
-  QPixmap bitmap_;
+  DrawnPicture bitmap_;
 };
 
 }  // namespace velmora

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <QColor>
-#include <QPalette>
 
 #include "control_table.h"
+#include "system_colours.h"
 
 namespace velmora {
 
-// The colour a table entry stands for, with system colours taken from `palette`.
-QColor ColourOf(Colour colour, const QPalette& palette);
+// The colour a table entry stands for, with system colours taken from `system`.
+QColor ColourOf(Colour colour, const SystemColours& system);
 
 }  // namespace velmora

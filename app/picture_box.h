@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QPixmap>
 
+#include "drawn_picture.h"
+
 namespace velmora {
 
 // A sunken box showing a bitmap at its natural size from the top-left corner
@@ -12,15 +14,17 @@ class PictureBox : public QFrame {
   Q_OBJECT
 
  public:
-  PictureBox(const QPixmap& picture, QWidget* parent = nullptr);
+  PictureBox(DrawnPicture picture, QWidget* parent = nullptr);
 
-  const QPixmap& picture() const { return picture_; }
+  // The picture at its own size, as a screen of one device pixel to each
+  // logical one shows it.
+  const QPixmap& picture() const { return picture_.single(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QPixmap picture_;
+  DrawnPicture picture_;
 };
 
 }  // namespace velmora

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "system_colours.h"
+
 // Everything the program does differently on Linux and on Windows. Each
 // function has one definition in platform_linux.cpp and one in
 // platform_windows.cpp; the build compiles the one for its target.
@@ -15,5 +17,11 @@ std::string_view DefaultQpaPlatform();
 // never on Linux; on Windows always, except under Wine without an X server.
 // Only Windows can be asked this before Qt starts.
 bool WindowsDesktopIsThere();
+
+// The desktop's system colours as they are now. Windows keeps a table of
+// them, the one its high-contrast themes change, and the window is painted
+// in those, as the programs beside it are. Linux desktops keep no such
+// table: the application palette's roles stand in for them there.
+SystemColours DesktopColours();
 
 }  // namespace velmora::platform

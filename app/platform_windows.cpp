@@ -17,4 +17,25 @@ bool WindowsDesktopIsThere() {
   return true;
 }
 
+namespace {
+
+QColor SystemColour(int index) {
+  const COLORREF colour = GetSysColor(index);
+  return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+}  // namespace
+
+// Windows still keeps the classic colour table, whatever the theme draws:
+// the active border there is its own colour (a medium grey by default),
+// distinct from the button face that Qt's palette takes for windows.
+SystemColours DesktopColours() {
+  return {
+      .windowBackground = SystemColour(COLOR_WINDOW),
+      .buttonFace = SystemColour(COLOR_BTNFACE),
+      .activeBorder = SystemColour(COLOR_ACTIVEBORDER),
+      .buttonText = SystemColour(COLOR_BTNTEXT),
+  };
+}
+
 }  // namespace velmora::platform

@@ -12,14 +12,18 @@ const QColor kMiddleColour(204, 204, 204);
 
 }  // namespace
 
-QImage DrawCaptionBitmap(QSize size, const QString& caption, const QFont& font) {
-  QImage image(size, QImage::Format_RGB888);
+QImage DrawCaptionBitmap(QSize size, const QString& caption, const QFont& font, int scale) {
+  QImage image(size * scale, QImage::Format_RGB888);
+  // Drawn in the picture's own pixels, which the painter spreads over
+  // `scale` × `scale` pixels of the image: glyphs and gradient are drawn at
+  // the finer resolution, not enlarged.
+  image.setDevicePixelRatio(scale);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
 
-  const QRect face = image.rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+  const QRect face = QRect(QPoint(), size).adjusted(kMargin, kMargin, -kMargin, -kMargin);
   QLinearGradient gradient(face.left(), 0, face.right() + 1, 0);
   gradient.setColorAt(0.0, kEndColour);
   gradient.setColorAt(0.5, kMiddleColour);

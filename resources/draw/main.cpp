@@ -36,15 +36,28 @@ const std::array kBitmaps = std::to_array<Bitmap>({
 });
 // clang-format on
 
+// The bitmaps are drawn at their own size and at twice it, for screens with
+// two device pixels (or, scaled down, 1.25 or 1.5) to each logical one.
+constexpr std::array kBitmapScales = {1, 2};
+
 constexpr std::array kIconSizes = {16, 32, 48, 64, 128, 256};
-// The sizes the window's title bar shows; the others are for the desktop.
-constexpr std::array kWindowIconSizes = {16, 32};
+// The sizes the window's title bar shows, 16 and 32, and both doubled (the
+// 16 doubled is the 32); the others are for the desktop.
+constexpr std::array kWindowIconSizes = {16, 32, 64};
 
 QFont CaptionFont(const Bitmap& bitmap) {
   QFont font(QString::fromLatin1(bitmap.family));
   font.setPixelSize(bitmap.pixelSize);
   font.setBold(true);
   return font;
+}
+
+// "bitmaps/banner.png" at scale 2 is "bitmaps/banner@2x.png", as Qt names
+// the pictures for denser screens.
+QString ScaledFile(const char* file, int scale) {
+  QString name = QString::fromLatin1(file);
+  if (scale != 1) name.replace(QStringLiteral(".png"), QStringLiteral("@%1x.png").arg(scale));
+  return name;
 }
 
 bool Save(const QImage& image, const QDir& root, const QString& file) {
@@ -90,10 +103,12 @@ int main(int argc, char* argv[]) {
   const QDir root(QString::fromLocal8Bit(argv[1]));
   bool saved = true;
   for (const Bitmap& bitmap : kBitmaps) {
-    const QImage image =
-        DrawCaptionBitmap(bitmap.size, QString::fromUtf8(bitmap.caption), CaptionFont(bitmap));
-    const QString file = QString::fromLatin1(bitmap.file);
-    saved = Save(image, root, file) && SaveRawPixels(root, file) && saved;
+    for (const int scale : kBitmapScales) {
+      const QImage image = DrawCaptionBitmap(bitmap.size, QString::fromUtf8(bitmap.caption),
+                                             CaptionFont(bitmap), scale);
+      const QString file = ScaledFile(bitmap.file, scale);
+      saved = Save(image, root, file) && SaveRawPixels(root, file) && saved;
+    }
   }
   for (int size : kIconSizes) {
     const QString file = QStringLiteral("icons/velmora-%1.png").arg(size);

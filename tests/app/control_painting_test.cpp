@@ -29,7 +29,7 @@ class ControlPaintingTest : public QObject {
   // A 125 × 32 bitmap on an 89 × 25 button, as on the compute buttons: the
   // middle of the bitmap shows, the edges are cut off, the border stays.
   void graphicalButtonCentresAndClipsItsBitmap() {
-    velmora::GraphicalButton button(CoordinateBitmap(125, 32));
+    velmora::GraphicalButton button(velmora::DrawnPicture(CoordinateBitmap(125, 32), {}));
     button.resize(89, 25);
     const QImage shown = Rendered(button);
     const QPoint offset((89 - 4 - 125) / 2 + 2, (25 - 4 - 32) / 2 + 2);  // inside a 2-pixel edge
@@ -42,7 +42,7 @@ class ControlPaintingTest : public QObject {
   }
 
   void pictureBoxShowsItsPictureFromTheTopLeftInsideTheBorder() {
-    velmora::PictureBox box(CoordinateBitmap(120, 40));
+    velmora::PictureBox box(velmora::DrawnPicture(CoordinateBitmap(120, 40), {}));
     box.resize(100, 30);
     const QImage shown = Rendered(box);
     const int border = box.frameWidth();

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "platform.h"
 #include "shown_form1.h"
 
 namespace {
@@ -210,10 +211,10 @@ class Form1LayoutTest : public QObject {
     QTest::addColumn<QPalette::ColorRole>("backgroundRole");
     QTest::addColumn<QColor>("background");
 
-    const QPalette system = QApplication::palette();
-    const QColor buttonText = system.color(QPalette::ButtonText);
-    const QColor buttonFace = system.color(QPalette::Button);
-    const QColor activeBorder = system.color(QPalette::Window);
+    const velmora::SystemColours system = velmora::platform::DesktopColours();
+    const QColor buttonText = system.buttonText;
+    const QColor buttonFace = system.buttonFace;
+    const QColor activeBorder = system.activeBorder;
     const QColor green(0, 128, 0);
     using R = QPalette;
     QTest::newRow("group box") << "Frame1"
@@ -233,7 +234,7 @@ class Form1LayoutTest : public QObject {
                           << buttonFace;
     QTest::newRow("text field") << "Text1(0)"
                                 << "宋体" << 18.0 << false << R::Text << green << R::Base
-                                << system.color(QPalette::Base);
+                                << system.windowBackground;
     QTest::newRow("white text field")
         << "Text1(1)"
         << "宋体" << 18.0 << false << R::Text << green << R::Base << QColor(Qt::white);

@@ -1,22 +1,24 @@
 // SPDX-License-Identifier: MIT
-// Which palette role each control takes its colour from, under an
-// application palette whose Button, Window and Base colours all differ, so
-// a control painted in the wrong role shows the wrong colour.
+// Which palette role each control takes its colour from, under desktop
+// colours whose button face, active border and window background all
+// differ, so a control painted in the wrong one shows the wrong colour.
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
 #include <QTest>
 #include <cstdlib>
 
+#include "desktop_colours.h"
 #include "form1.h"
+#include "platform.h"
 #include "program_start.h"
 #include "shown_form1.h"
 
 namespace {
 
-const QColor kButton(200, 180, 40);
-const QColor kWindow(60, 110, 190);
-const QColor kBase(230, 200, 210);
+const QColor kButton(200, 180, 40);  // button face
+const QColor kWindow(60, 110, 190);  // active border
+const QColor kBase(230, 200, 210);   // window background
 const QColor kWhite(255, 255, 255);
 const QColor kGrey(128, 128, 128);
 const QColor kGreen(0, 128, 0);
@@ -48,12 +50,15 @@ class PaletteRolesTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Button, kButton);
-    palette.setColor(QPalette::Window, kWindow);
-    palette.setColor(QPalette::Base, kBase);
-    QApplication::setPalette(palette);
+    atStart_ = velmora::platform::DesktopColours();
+    SetDesktopColours({.windowBackground = kBase,
+                       .buttonFace = kButton,
+                       .activeBorder = kWindow,
+                       .buttonText = atStart_.buttonText});
   }
+
+  // Put back for whatever runs next in the same Wine prefix.
+  void cleanupTestCase() { SetDesktopColours(atStart_); }
 
   void controlsTakeTheColourOfTheirRole_data() {
     QTest::addColumn<QString>("key");
@@ -119,6 +124,9 @@ class PaletteRolesTest : public QObject {
         NearestRoleColour(PaintedAt(shown.form, painted, name, QPoint(2, outline.height() - 3))),
         kWindow);
   }
+
+ private:
+  velmora::SystemColours atStart_;
 };
 
 QTEST_MAIN(PaletteRolesTest)
