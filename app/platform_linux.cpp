@@ -8,4 +8,6 @@ std::string_view DefaultQpaPlatform() { return "xcb;wayland"; }
 
 bool WindowsDesktopIsThere() { return false; }
 
+void AnnounceRunning() {}
+
 }  // namespace velmora::platform
