@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "caption_bitmap.h"
+#include "installer_picture.h"
 #include "window_icon.h"
 
 namespace {
@@ -35,6 +36,10 @@ const std::array kBitmaps = std::to_array<Bitmap>({
   {"bitmaps/exit.png",    {133, 36}, "退 出",   "AR PL UKai CN", 24},
 });
 // clang-format on
+
+// The Windows installer's finish page takes a 24-bit BMP.
+const Bitmap kInstallerPicture = {
+    "installer/finish.bmp", {164, 314}, "Velmora", "DejaVu Serif", 28};
 
 constexpr std::array kIconSizes = {16, 32, 48, 64, 128, 256};
 // The sizes the window's title bar shows; the others are for the desktop.
@@ -95,6 +100,11 @@ int main(int argc, char* argv[]) {
     const QString file = QString::fromLatin1(bitmap.file);
     saved = Save(image, root, file) && SaveRawPixels(root, file) && saved;
   }
+  saved = Save(DrawInstallerPicture(kInstallerPicture.size,
+                                    QString::fromLatin1(kInstallerPicture.caption),
+                                    CaptionFont(kInstallerPicture)),
+               root, QString::fromLatin1(kInstallerPicture.file)) &&
+          saved;
   for (int size : kIconSizes) {
     const QString file = QStringLiteral("icons/velmora-%1.png").arg(size);
     saved = Save(DrawWindowIcon(size), root, file) && saved;
