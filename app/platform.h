@@ -24,4 +24,11 @@ bool WindowsDesktopIsThere();
 // table: the application palette's roles stand in for them there.
 SystemColours DesktopColours();
 
+// Lets the Windows installer and uninstaller see that the program runs from
+// their folder, for as long as this process lives, so that they refuse to
+// replace or remove its files under it: a named mutex, named after the
+// program's folder as packaging/windows/NSIS.template.in names it. Nothing on
+// Linux, where the package manager may replace a running program's files.
+void AnnounceRunning();
+
 }  // namespace velmora::platform

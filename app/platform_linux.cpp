@@ -26,4 +26,6 @@ SystemColours DesktopColours() {
   };
 }
 
+void AnnounceRunning() {}
+
 }  // namespace velmora::platform

@@ -50,6 +50,12 @@ if ls -A "$root" | grep -vx usr >&2; then
 fi
 check_tree "$root/usr" "$expected"
 
+# The changelog's latest entry is this very package.
+gzip -dc "$root/usr/share/doc/velmora/changelog.Debian.gz" >"$out/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$out/changelog" -S Version)
+[[ $changelog_version == "$version-1" ]] ||
+  fail "the changelog's latest entry is $changelog_version, the package $version-1"
+
 # Shipped stripped: no debugging sections in the program.
 if readelf -S "$root/usr/bin/velmora" | grep -q '\.debug_'; then
   fail "the packaged program is not stripped"

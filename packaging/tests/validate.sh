@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Validates the installed menu entry and metainfo, and checks that what they
 # name is installed beside them.
-# Usage: validate.sh PREFIX APP_ID VERSION
+# Usage: validate.sh PREFIX APP_ID VERSION DISPLAY_NAME
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-prefix=$1 id=$2 version=$3
+prefix=$1 id=$2 version=$3 display_name=$4
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 
@@ -29,7 +29,10 @@ for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
   [[ -f $prefix/share/icons/hicolor/$size/apps/$icon.png ]] || fail "no $size icon named $icon"
 done
 [[ -f $prefix/share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "no scalable icon named $icon"
-grep -q "^Name\[zh_CN\]=" "$desktop" || fail "the menu entry has no Chinese name"
+# The Chinese name is the one the Windows Start menu shows.
+chinese_name=$(entry 'Name\[zh_CN\]')
+[[ $chinese_name == "$display_name" ]] ||
+  fail "the menu entry's Chinese name is '$chinese_name', expected '$display_name'"
 grep -q "^Comment\[zh_CN\]=" "$desktop" || fail "the menu entry has no Chinese comment"
 
 [[ $(element id) == "$id" ]] || fail "metainfo id is '$(element id)', expected $id"

@@ -68,7 +68,6 @@ endforeach()
 # CPack's NSIS generator with a template of our own: its stock one builds a
 # 32-bit installer for all users, and a 32-bit installer cannot run on a
 # 64-bit-only Wine.
-set(VELMORA_MENU_ENTRY "Velmora Brenvik")  # the window's title, its spaces closed up
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME velmora)
@@ -80,14 +79,17 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Velmora)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 set(CPACK_NSIS_EXECUTABLE makensis)
-set(CPACK_NSIS_DISPLAY_NAME "${VELMORA_MENU_ENTRY}")
-set(CPACK_NSIS_PACKAGE_NAME "${VELMORA_MENU_ENTRY}")
+set(CPACK_NSIS_DISPLAY_NAME "${VELMORA_DISPLAY_NAME}")
+set(CPACK_NSIS_PACKAGE_NAME "${VELMORA_DISPLAY_NAME}")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/velmora.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/velmora.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME velmora.exe)
 set(VELMORA_NSIS_VERSION_QUAD ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
+# resources/draw draws the finish page's picture.
 set(CPACK_NSIS_DEFINES "
-  !define VELMORA_MENU_ENTRY \"${VELMORA_MENU_ENTRY}\"
+  !define VELMORA_DISPLAY_NAME \"${VELMORA_DISPLAY_NAME}\"
+  !define VELMORA_COPYRIGHT \"${VELMORA_COPYRIGHT}\"
   !define VELMORA_VERSION \"${PROJECT_VERSION}\"
-  !define VELMORA_VERSION_QUAD \"${VELMORA_NSIS_VERSION_QUAD}\"")
+  !define VELMORA_VERSION_QUAD \"${VELMORA_NSIS_VERSION_QUAD}\"
+  !define VELMORA_FINISH_BITMAP \"${PROJECT_SOURCE_DIR}/resources/installer/finish.bmp\"")
 include(CPack)

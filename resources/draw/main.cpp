@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "caption_bitmap.h"
+#include "installer_picture.h"
 #include "window_icon.h"
 
 namespace {
@@ -39,6 +40,10 @@ const std::array kBitmaps = std::to_array<Bitmap>({
 // The bitmaps are drawn at their own size and at twice it, for screens with
 // two device pixels (or, scaled down, 1.25 or 1.5) to each logical one.
 constexpr std::array kBitmapScales = {1, 2};
+
+// The Windows installer's finish page takes a 24-bit BMP.
+const Bitmap kInstallerPicture = {
+    "installer/finish.bmp", {164, 314}, "Velmora", "DejaVu Serif", 28};
 
 constexpr std::array kIconSizes = {16, 32, 48, 64, 128, 256};
 // The sizes the window's title bar shows, 16 and 32, and both doubled (the
@@ -110,6 +115,11 @@ int main(int argc, char* argv[]) {
       saved = Save(image, root, file) && SaveRawPixels(root, file) && saved;
     }
   }
+  saved = Save(DrawInstallerPicture(kInstallerPicture.size,
+                                    QString::fromLatin1(kInstallerPicture.caption),
+                                    CaptionFont(kInstallerPicture)),
+               root, QString::fromLatin1(kInstallerPicture.file)) &&
+          saved;
   for (int size : kIconSizes) {
     const QString file = QStringLiteral("icons/velmora-%1.png").arg(size);
     saved = Save(DrawWindowIcon(size), root, file) && saved;
