@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "batch_options.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "batch_error.h"
 
@@ -34,6 +37,11 @@ Language LanguageNamed(std::string_view name) {
 BatchOptions ParseOptions(const std::vector<std::string>& arguments) {
   BatchOptions options;
   std::optional<std::string> bore, t1, t2, state, dp, flow;
+  // The options that give one case, each with the field text it sets.
+  const std::pair<std::string_view, std::optional<std::string>*> case_options[] = {
+      {"--bore", &bore},   {"--t1", &t1}, {"--t2", &t2},
+      {"--state", &state}, {"--dp", &dp}, {"--flow", &flow},
+  };
   std::vector<std::string> files;
   bool only_files = false;
 
@@ -78,18 +86,10 @@ BatchOptions ParseOptions(const std::vector<std::string>& arguments) {
       options.byte_order_mark = false;
     } else if (name == "--header") {
       options.language = LanguageNamed(value());
-    } else if (name == "--bore") {
-      bore = value();
-    } else if (name == "--t1") {
-      t1 = value();
-    } else if (name == "--t2") {
-      t2 = value();
-    } else if (name == "--state") {
-      state = value();
-    } else if (name == "--dp") {
-      dp = value();
-    } else if (name == "--flow") {
-      flow = value();
+    } else if (const auto found = std::ranges::find_if(
+                   case_options, [&](const auto& option) { return option.first == name; });
+               found != std::end(case_options)) {
+      *found->second = value();
     } else {
       Usage("不认识的选项 " + name, "unknown option " + name);
     }

@@ -32,6 +32,12 @@ void Complain(std::string_view where, const std::string& what) {
   console::WriteText(console::Stream::kError, line);
 }
 
+// What the system said when `file` could not be written, in both languages.
+void ComplainCannotWrite(std::string_view name, const QFileDevice& file) {
+  const std::string reason = file.errorString().toStdString();
+  Complain(name, "无法写入: " + reason + " (cannot write: " + reason + ")");
+}
+
 QString FileName(const std::string& utf8) { return QString::fromUtf8(utf8); }
 
 // The one case as a sheet of one row, with the columns in the order of the
@@ -96,8 +102,7 @@ int Convert(const BatchOptions& options) {
   if (to_file) {
     output = std::make_unique<QSaveFile>(FileName(options.output));
     if (!output->open(QIODevice::WriteOnly)) {
-      Complain(output_name, "无法写入: " + output->errorString().toStdString() +
-                                " (cannot write: " + output->errorString().toStdString() + ")");
+      ComplainCannotWrite(output_name, *output);
       return kCannotGoOn;
     }
   } else {
@@ -117,8 +122,7 @@ int Convert(const BatchOptions& options) {
   }
   input->close();
   if (to_file && !static_cast<QSaveFile&>(*output).commit()) {
-    Complain(output_name, "无法写入: " + output->errorString().toStdString() +
-                              " (cannot write: " + output->errorString().toStdString() + ")");
+    ComplainCannotWrite(output_name, *output);
     return kCannotGoOn;
   }
   if (!to_file && std::fflush(stdout) != 0) {
