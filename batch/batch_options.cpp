@@ -22,7 +22,8 @@ Encoding EncodingNamed(std::string_view name) {
   for (char& c : lower)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   if (lower == "utf-8" || lower == "utf8") return Encoding::kUtf8;
-  if (lower == "gb18030") return Encoding::kGb18030;
+  // GBK and GB2312 are parts of GB18030, which reads and writes them alike.
+  if (lower == "gb18030" || lower == "gbk" || lower == "gb2312") return Encoding::kGb18030;
   Usage("不认识的编码 " + std::string(name), "unknown encoding " + std::string(name));
 }
 
@@ -48,6 +49,7 @@ BatchOptions ParseOptions(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string_view argument = arguments[i];
     if (only_files || argument == "-" || !argument.starts_with("-")) {
+      if (argument.empty()) Usage("文件名为空", "the file name is empty");
       files.emplace_back(argument);
       continue;
     }
@@ -79,6 +81,9 @@ BatchOptions ParseOptions(const std::vector<std::string>& arguments) {
       options.action = BatchOptions::Action::kVersion;
     } else if (name == "-o" || name == "--output") {
       options.output = value();
+      // An empty name, say from an unset variable, must not fall back to
+      // standard output unnoticed.
+      if (options.output.empty()) Usage(name + " 后面的文件名为空", name + " needs a file name");
     } else if (name == "--encoding") {
       options.encoding = EncodingNamed(value());
     } else if (name == "--no-bom") {

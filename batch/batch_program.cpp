@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
 #include <memory>
@@ -39,6 +40,43 @@ void ComplainCannotWrite(std::string_view name, const QFileDevice& file) {
 }
 
 QString FileName(const std::string& utf8) { return QString::fromUtf8(utf8); }
+
+// Where the result goes. A file is written beside its place and renamed into
+// it once complete (`replaced`), so that a run that fails or is broken off
+// leaves it as it was; but a device or a pipe (-o /dev/null) is written to,
+// not replaced by a file.
+struct Output {
+  std::unique_ptr<QFileDevice> device;  // open unless it could not be
+  QSaveFile* replaced = nullptr;
+};
+
+Output OutputFile(const std::string& name) {
+  const QFileInfo info(FileName(name));
+  Output output;
+  if (info.exists() && !info.isFile() && !info.isDir()) {
+    output.device = std::make_unique<QFile>(FileName(name));
+  } else {
+    auto file = std::make_unique<QSaveFile>(FileName(name));
+    output.replaced = file.get();
+    output.device = std::move(file);
+  }
+  output.device->open(QIODevice::WriteOnly);
+  return output;
+}
+
+Output StandardOutput() {
+  auto file = std::make_unique<QFile>();
+  file->open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+  return {std::move(file)};
+}
+
+// Whether writing `output` would replace the file being read.
+bool IsSameFile(const std::string& output, const std::string& input) {
+  if (input == "-") return false;
+  const QFileInfo output_info(FileName(output));
+  return output_info.exists() &&
+         output_info.canonicalFilePath() == QFileInfo(FileName(input)).canonicalFilePath();
+}
 
 // The one case as a sheet of one row, with the columns in the order of the
 // options and named in the language asked for.
@@ -93,27 +131,22 @@ int Convert(const BatchOptions& options) {
     input = std::move(file);
   }
 
-  // The output: standard output, or a file written beside its place and
-  // renamed into it once complete, so that a run that fails or is broken
-  // off leaves the file as it was.
+  // The output.
   const bool to_file = !options.output.empty() && options.output != "-";
   const std::string output_name = to_file ? options.output : "<stdout>";
-  std::unique_ptr<QFileDevice> output;
-  if (to_file) {
-    output = std::make_unique<QSaveFile>(FileName(options.output));
-    if (!output->open(QIODevice::WriteOnly)) {
-      ComplainCannotWrite(output_name, *output);
-      return kCannotGoOn;
-    }
-  } else {
-    auto file = std::make_unique<QFile>();
-    file->open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    output = std::move(file);
+  if (to_file && IsSameFile(options.output, options.input) && !options.single_case) {
+    Complain(output_name, "输出文件就是输入文件 (the output file is the input file)");
+    return kCannotGoOn;
+  }
+  Output output = to_file ? OutputFile(options.output) : StandardOutput();
+  if (!output.device->isOpen()) {
+    ComplainCannotWrite(output_name, *output.device);
+    return kCannotGoOn;
   }
 
   ConversionSummary summary;
   try {
-    summary = ConvertCsv(*input, *output, settings);
+    summary = ConvertCsv(*input, *output.device, settings);
   } catch (const BatchError& error) {
     std::string where = error.where() == BatchError::Where::kOutput ? output_name : input_name;
     if (error.line() > 0) where += ":" + std::to_string(error.line());
@@ -121,8 +154,8 @@ int Convert(const BatchOptions& options) {
     return kCannotGoOn;
   }
   input->close();
-  if (to_file && !static_cast<QSaveFile&>(*output).commit()) {
-    ComplainCannotWrite(output_name, *output);
+  if (output.replaced ? !output.replaced->commit() : !output.device->flush()) {
+    ComplainCannotWrite(output_name, *output.device);
     return kCannotGoOn;
   }
   if (!to_file && std::fflush(stdout) != 0) {

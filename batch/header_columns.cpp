@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "header_columns.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "batch_error.h"
@@ -12,12 +14,20 @@ struct ColumnName {
   Column column;
   std::string_view chinese;
   std::string_view english;
+  // The units a header may name in brackets after the name (in lower case):
+  // the ones the window's fields take. None listed takes any bracket, for
+  // the state code has no unit.
+  std::array<std::string_view, 3> units;
+  std::string_view unit_shown;
 };
 
 constexpr ColumnName kColumnNames[] = {
-    {Column::kBore, "管径", "bore"},        {Column::kTemperature1, "温度1", "t1"},
-    {Column::kTemperature2, "温度2", "t2"}, {Column::kState, "状态", "state"},
-    {Column::kDiffPressure, "差压", "dp"},  {Column::kFlow, "流量", "flow"},
+    {Column::kBore, "管径", "bore", {"mm"}, "mm"},
+    {Column::kTemperature1, "温度1", "t1", {"℃", "°c", "c"}, "℃"},
+    {Column::kTemperature2, "温度2", "t2", {"℃", "°c", "c"}, "℃"},
+    {Column::kState, "状态", "state", {}, ""},
+    {Column::kDiffPressure, "差压", "dp", {"pa"}, "Pa"},
+    {Column::kFlow, "流量", "flow", {"t/h"}, "t/h"},
 };
 
 const ColumnName& NameOf(Column column) { return kColumnNames[static_cast<std::size_t>(column)]; }
@@ -53,21 +63,26 @@ std::string WithoutSpaces(std::string_view text) {
 
 }  // namespace
 
-std::string NormalisedName(std::string_view cell) {
-  std::string name = WithoutSpaces(cell);
+HeaderName SplitHeader(std::string_view cell) {
+  HeaderName header{WithoutSpaces(cell), ""};
   for (const auto& [open, close] : kBrackets) {
-    if (!std::string_view(name).ends_with(close)) continue;
-    const std::size_t at = name.rfind(open);
-    if (at != std::string::npos && at > 0) name.erase(at);
+    if (!std::string_view(header.name).ends_with(close)) continue;
+    const std::size_t at = header.name.rfind(open);
+    if (at != std::string::npos && at > 0) {
+      header.unit = header.name.substr(at + open.size(),
+                                       header.name.size() - at - open.size() - close.size());
+      header.name.erase(at);
+    }
     break;
   }
-  for (char& c : name)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return name;
+  for (std::string* text : {&header.name, &header.unit})
+    for (char& c : *text)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return header;
 }
 
 std::optional<Column> ColumnNamed(std::string_view cell) {
-  const std::string name = NormalisedName(cell);
+  const std::string name = SplitHeader(cell).name;
   for (const ColumnName& entry : kColumnNames)
     if (name == entry.chinese || name == entry.english) return entry.column;
   return std::nullopt;
@@ -77,6 +92,16 @@ HeaderColumns::HeaderColumns(const CsvRecord& header) {
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::optional<Column> column = ColumnNamed(header[i]);
     if (!column) continue;
+    // A figure in another unit would be read as if it were in the field's.
+    const std::string unit = SplitHeader(header[i]).unit;
+    const ColumnName& entry = NameOf(*column);
+    if (!unit.empty() && !entry.units.front().empty() &&
+        std::ranges::find(entry.units, unit) == entry.units.end()) {
+      const std::string cell(header[i]);
+      const std::string shown(entry.unit_shown);
+      throw BatchError::InInput(header.line(), "表头 " + cell + " 的单位应为 " + shown,
+                                "the header " + cell + " must be in " + shown);
+    }
     auto& slot = index_[static_cast<std::size_t>(*column)];
     if (slot) {
       throw BatchError::InInput(header.line(), "表头里 " + BothNames(*column) + " 列出现了两次",

@@ -15,10 +15,14 @@ namespace velmora::batch {
 enum class Column { kBore, kTemperature1, kTemperature2, kState, kDiffPressure, kFlow };
 inline constexpr std::size_t kColumnCount = 6;
 
-// A header cell with its spaces and a unit in brackets at its end dropped,
-// and Latin letters in lower case: "差压 (Pa)" gives "差压", "Flow [t/h]"
-// gives "flow".
-std::string NormalisedName(std::string_view cell);
+// A header cell without its spaces, split into the name and a unit in
+// brackets at its end, Latin letters in lower case: "差压 (Pa)" gives "差压"
+// and "pa", "Flow [t/h]" gives "flow" and "t/h".
+struct HeaderName {
+  std::string name;
+  std::string unit;
+};
+HeaderName SplitHeader(std::string_view cell);
 
 // The column a header cell names, if any: 管径 or bore, 温度1 or t1, 温度2
 // or t2, 状态 or state, 差压 or dp, 流量 or flow.
@@ -28,8 +32,9 @@ std::optional<Column> ColumnNamed(std::string_view cell);
 class HeaderColumns {
  public:
   // Raises BatchError (on the header's line) when the bore, a temperature,
-  // the state code, or both differential pressure and flow are missing, or
-  // when a column is named twice.
+  // the state code, or both differential pressure and flow are missing,
+  // when a column is named twice, or named with a unit other than its
+  // field's (mm, ℃, Pa, t/h).
   explicit HeaderColumns(const CsvRecord& header);
 
   std::optional<std::size_t> operator[](Column column) const {

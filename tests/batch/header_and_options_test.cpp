@@ -8,6 +8,7 @@
 #include "batch_error.h"
 #include "batch_options.h"
 #include "header_columns.h"
+#include "sheet_conversion.h"
 
 namespace velmora::batch {
 namespace {
@@ -38,6 +39,25 @@ TEST(HeaderNames, SpacesUnitsAndCaseAreDropped) {
     SCOPED_TRACE(c.cell);
     EXPECT_EQ(ColumnNamed(c.cell), c.column);
   }
+}
+
+// A figure in kPa or kg/h would be read as Pa or t/h: the program takes only
+// the units the window's fields take.
+TEST(HeaderNames, OtherUnitsAreRefused) {
+  const std::string_view refused[] = {
+      "管径,温度1,温度2,状态,差压(kPa)",    "管径,温度1,温度2,状态,DP [bar]",
+      "管径,温度1,温度2,状态,流量（kg/h）", "管径(m),温度1,温度2,状态,差压",
+      "管径,温度1(°F),温度2,状态,差压",
+  };
+  for (const std::string_view header : refused) {
+    SCOPED_TRACE(header);
+    EXPECT_THROW(
+        batchtest::Convert(std::string(header) + "\n100,95,70,1,1\n", batchtest::PlainUtf8()),
+        BatchError);
+  }
+  const std::string accepted =
+      "管径 (mm),温度1(℃),T2 [°C],状态(1/2/3),差压 (Pa),Flow (T/H)\n100,95,70,1,1000,\n";
+  EXPECT_EQ(batchtest::Convert(accepted, batchtest::PlainUtf8()).summary.failed_rows, 0u);
 }
 
 BatchOptions Parse(std::vector<std::string> arguments) { return ParseOptions(arguments); }

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # -o OUT replaces OUT only with a complete result: a run that stops on bad
-# input leaves OUT as it was, and no file beside it.
+# input leaves OUT as it was, and no file beside it; OUT may not be the input,
+# and a pipe named as OUT stays a pipe.
 #
 #   cmake -Dprogram=<velmora-batch> [-Demulator=<runner>] -Dwork=<folder>
 #         -Dgood=<sheet> -Dexpected=<its result> -P output_file.cmake
@@ -34,4 +35,25 @@ file(READ "${out}" written HEX)
 file(READ "${expected}" wanted HEX)
 if(NOT written STREQUAL wanted)
   message(FATAL_ERROR "the output file is not the result")
+endif()
+
+# The input named as the output would be lost: refused, the file untouched.
+run(结果.csv 2)
+file(READ "${out}" again HEX)
+if(NOT again STREQUAL wanted)
+  message(FATAL_ERROR "the run over its own input changed it")
+endif()
+
+# A pipe named as the output is written to, not replaced by a file.
+if(CMAKE_HOST_UNIX AND NOT emulator)
+  execute_process(COMMAND mkfifo "${work}/pipe")
+  execute_process(
+    COMMAND sh -c "cat pipe > from_pipe & \"$0\" -o pipe \"$1\"; status=$?; wait; exit $status"
+            "${program}" "${good}"
+    WORKING_DIRECTORY "${work}" RESULT_VARIABLE result TIMEOUT 30)
+  file(READ "${work}/from_pipe" piped HEX)
+  execute_process(COMMAND test -p "${work}/pipe" RESULT_VARIABLE still_pipe)
+  if(NOT result STREQUAL 1 OR NOT piped STREQUAL wanted OR NOT still_pipe EQUAL 0)
+    message(FATAL_ERROR "-o onto a pipe: status ${result}, pipe kept ${still_pipe}")
+  endif()
 endif()
