@@ -21,6 +21,10 @@ class BatchError : public std::runtime_error {
   static BatchError InInput(int line, const std::string& chinese, const std::string& english) {
     return BatchError(Where::kInput, line, chinese, english);
   }
+  // The input cannot be read, for the system's `reason`.
+  static BatchError CannotRead(const std::string& reason) {
+    return InInput(0, "读取失败: " + reason, "cannot read: " + reason);
+  }
 
   Where where() const noexcept { return where_; }
   int line() const noexcept { return line_; }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "batch_program.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -14,6 +13,8 @@
 #include "console.h"
 #include "csv_conversion.h"
 #include "csv_writer.h"
+#include "device_streams.h"
+#include "header_columns.h"
 
 #ifndef VELMORA_VERSION
 #error "VELMORA_VERSION must name the program's version"
@@ -80,18 +81,14 @@ bool IsSameFile(const std::string& output, const std::string& input) {
 
 // The one case as a sheet of one row, with the columns in the order of the
 // options and named in the language asked for.
-QByteArray SingleCaseSheet(const BatchOptions::Case& one, Language language) {
-  QByteArray sheet;
-  QBuffer buffer(&sheet);
-  buffer.open(QIODevice::WriteOnly);
-  CsvWriter writer(buffer, Encoding::kUtf8, false);
-  const bool chinese = language == Language::kChinese;
+std::string SingleCaseSheet(const BatchOptions::Case& one, Language language) {
+  std::string sheet;
+  StringSink sink(sheet);
+  CsvWriter writer(sink, Encoding::kUtf8, false);
   const bool find_flow = one.diff_pressure.has_value();
-  writer.AddCell(chinese ? "管径" : "bore");
-  writer.AddCell(chinese ? "温度1" : "t1");
-  writer.AddCell(chinese ? "温度2" : "t2");
-  writer.AddCell(chinese ? "状态" : "state");
-  writer.AddCell(find_flow ? (chinese ? "差压" : "dp") : (chinese ? "流量" : "flow"));
+  for (Column column : {Column::kBore, Column::kTemperature1, Column::kTemperature2, Column::kState,
+                        find_flow ? Column::kDiffPressure : Column::kFlow})
+    writer.AddCell(ColumnTitle(column, language));
   writer.EndRow();
   for (const std::string& cell : {one.bore, one.t1, one.t2, one.state}) writer.AddCell(cell);
   writer.AddCell(find_flow ? *one.diff_pressure : *one.flow);
@@ -100,38 +97,60 @@ QByteArray SingleCaseSheet(const BatchOptions::Case& one, Language language) {
   return sheet;
 }
 
-int Convert(const BatchOptions& options) {
+// Where the sheet comes from: the one case, standard input or a file.
+struct Input {
+  std::string name;  // as messages name it
+  std::string single_case;
+  std::unique_ptr<QFile> file;
+  std::unique_ptr<ByteSource> source;
+};
+
+// Null, after saying why, when the file cannot be opened.
+std::unique_ptr<Input> OpenInput(const BatchOptions& options, ConversionSettings& settings) {
+  auto input = std::make_unique<Input>();
+  if (options.single_case) {
+    input->name = "--bore";
+    input->single_case = SingleCaseSheet(*options.single_case, options.language);
+    input->source = std::make_unique<MemorySource>(input->single_case);
+    settings.input_encoding = Encoding::kUtf8;
+    return input;
+  }
+  input->file = std::make_unique<QFile>();
+  if (options.input == "-") {
+    input->name = "<stdin>";
+    input->file->open(stdin, QIODevice::ReadOnly);
+  } else {
+    input->name = options.input;
+    input->file->setFileName(FileName(options.input));
+    if (!input->file->open(QIODevice::ReadOnly)) {
+      const std::string reason = input->file->errorString().toStdString();
+      Complain(input->name, "无法打开: " + reason + " (cannot open: " + reason + ")");
+      return nullptr;
+    }
+  }
+  try {
+    input->source = std::make_unique<DeviceSource>(*input->file, !settings.input_encoding);
+  } catch (const BatchError& error) {
+    Complain(input->name, error.what());
+    return nullptr;
+  }
+  return input;
+}
+
+ConversionSettings SettingsOf(const BatchOptions& options) {
   ConversionSettings settings;
   settings.input_encoding = options.encoding;
   settings.output_encoding = options.encoding.value_or(Encoding::kUtf8);
   settings.byte_order_mark = options.byte_order_mark;
   settings.language = options.language;
+  return settings;
+}
 
-  // The input.
-  std::unique_ptr<QIODevice> input;
-  std::string input_name = options.input == "-" ? "<stdin>" : options.input;
-  QByteArray sheet;
-  if (options.single_case) {
-    sheet = SingleCaseSheet(*options.single_case, options.language);
-    input = std::make_unique<QBuffer>(&sheet);
-    input->open(QIODevice::ReadOnly);
-    settings.input_encoding = Encoding::kUtf8;
-    input_name = "--bore";
-  } else if (options.input == "-") {
-    auto file = std::make_unique<QFile>();
-    file->open(stdin, QIODevice::ReadOnly);
-    input = std::move(file);
-  } else {
-    auto file = std::make_unique<QFile>(FileName(options.input));
-    if (!file->open(QIODevice::ReadOnly)) {
-      Complain(input_name, "无法打开: " + file->errorString().toStdString() +
-                               " (cannot open: " + file->errorString().toStdString() + ")");
-      return kCannotGoOn;
-    }
-    input = std::move(file);
-  }
+int Convert(const BatchOptions& options) {
+  ConversionSettings settings = SettingsOf(options);
+  const std::unique_ptr<Input> input = OpenInput(options, settings);
+  if (!input) return kCannotGoOn;
 
-  // The output.
   const bool to_file = !options.output.empty() && options.output != "-";
   const std::string output_name = to_file ? options.output : "<stdout>";
   if (to_file && IsSameFile(options.output, options.input) && !options.single_case) {
@@ -146,20 +165,16 @@ int Convert(const BatchOptions& options) {
 
   ConversionSummary summary;
   try {
-    summary = ConvertCsv(*input, *output.device, settings);
+    DeviceSink sink(*output.device);
+    summary = ConvertCsv(*input->source, sink, settings);
   } catch (const BatchError& error) {
-    std::string where = error.where() == BatchError::Where::kOutput ? output_name : input_name;
+    std::string where = error.where() == BatchError::Where::kOutput ? output_name : input->name;
     if (error.line() > 0) where += ":" + std::to_string(error.line());
     Complain(where, error.what());
     return kCannotGoOn;
   }
-  input->close();
   if (output.replaced ? !output.replaced->commit() : !output.device->flush()) {
     ComplainCannotWrite(output_name, *output.device);
-    return kCannotGoOn;
-  }
-  if (!to_file && std::fflush(stdout) != 0) {
-    Complain(output_name, "写入失败 (cannot write)");
     return kCannotGoOn;
   }
   return summary.failed_rows > 0 ? kSomeRowsFailed : kEveryRowComputed;

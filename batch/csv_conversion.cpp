@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "csv_conversion.h"
 
-#include <QIODevice>
-#include <QTemporaryFile>
 #include <algorithm>
-#include <memory>
 #include <string_view>
 
 #include "batch_error.h"
@@ -17,53 +14,25 @@
 namespace velmora::batch {
 namespace {
 
+// The names of the result columns; the flow and the differential pressure
+// are named as the input columns are.
 struct ResultColumnNames {
-  std::string_view density, velocity, heat_rate, flow, diff_pressure, code, message;
+  std::string_view density, velocity, heat_rate, code, message;
 };
-constexpr ResultColumnNames kChineseNames{"密度", "流速", "热量", "流量", "差压", "错误码", "提示"};
-constexpr ResultColumnNames kEnglishNames{"density", "velocity", "heat",   "flow",
-                                          "dp",      "code",     "message"};
+constexpr ResultColumnNames kChineseNames{"密度", "流速", "热量", "错误码", "提示"};
+constexpr ResultColumnNames kEnglishNames{"density", "velocity", "heat", "code", "message"};
 
-// Finding the encoding reads the whole input, and then it is read again: a
-// pipe is first copied to a temporary file, so memory stays flat.
-QIODevice& Rewindable(QIODevice& input, std::unique_ptr<QTemporaryFile>& copy) {
-  if (!input.isSequential()) return input;
-  copy = std::make_unique<QTemporaryFile>();
-  if (!copy->open()) {
-    throw BatchError::InInput(0, "无法建立临时文件: " + copy->errorString().toStdString(),
-                              "cannot make a temporary file: " + copy->errorString().toStdString());
-  }
-  std::string block(1 << 20, '\0');
-  for (;;) {
-    const qint64 read = input.read(block.data(), static_cast<qint64>(block.size()));
-    if (read < 0) {
-      throw BatchError::InInput(0, "读取失败: " + input.errorString().toStdString(),
-                                "cannot read: " + input.errorString().toStdString());
-    }
-    if (read == 0) break;
-    if (copy->write(block.data(), read) != read) {
-      throw BatchError::InInput(
-          0, "无法写临时文件: " + copy->errorString().toStdString(),
-          "cannot write a temporary file: " + copy->errorString().toStdString());
-    }
-  }
-  copy->seek(0);
-  return *copy;
-}
-
-Encoding InputEncoding(QIODevice& input, const ConversionSettings& settings) {
+Encoding InputEncoding(ByteSource& input, const ConversionSettings& settings) {
   if (settings.input_encoding) return *settings.input_encoding;
   const Encoding found = DetectEncoding(input);
-  input.seek(0);
+  input.Rewind();
   return found;
 }
 
 }  // namespace
 
-ConversionSummary ConvertCsv(QIODevice& input_device, QIODevice& output,
+ConversionSummary ConvertCsv(ByteSource& input, ByteSink& output,
                              const ConversionSettings& settings) {
-  std::unique_ptr<QTemporaryFile> copy;
-  QIODevice& input = settings.input_encoding ? input_device : Rewindable(input_device, copy);
   DecodedInput text(input, InputEncoding(input, settings));
   CsvReader reader(text);
   CsvWriter writer(output, settings.output_encoding, settings.byte_order_mark);
@@ -80,8 +49,8 @@ ConversionSummary ConvertCsv(QIODevice& input_device, QIODevice& output,
   for (std::size_t i = 0; i < header.size(); ++i) writer.AddCell(header[i]);
   for (std::string_view name : {names.density, names.velocity, names.heat_rate})
     writer.AddCell(name);
-  if (finds_flow) writer.AddCell(names.flow);
-  if (finds_diff_pressure) writer.AddCell(names.diff_pressure);
+  if (finds_flow) writer.AddCell(ColumnTitle(Column::kFlow, settings.language));
+  if (finds_diff_pressure) writer.AddCell(ColumnTitle(Column::kDiffPressure, settings.language));
   writer.AddCell(names.code);
   writer.AddCell(names.message);
   writer.EndRow();

@@ -4,10 +4,9 @@
 #include <cstddef>
 #include <optional>
 
+#include "byte_streams.h"
 #include "row_runner.h"
 #include "text_codec.h"
-
-class QIODevice;
 
 namespace velmora::batch {
 
@@ -25,8 +24,9 @@ struct ConversionSummary {
 
 // Reads a sheet's CSV from `input` and writes it to `output` with each row's
 // results after its cells, one row at a time. Raises BatchError when it
-// cannot go on; a row that fails is reported in its own cells.
-ConversionSummary ConvertCsv(QIODevice& input, QIODevice& output,
+// cannot go on; a row that fails is reported in its own cells. `input` is
+// read twice when its encoding is not set.
+ConversionSummary ConvertCsv(ByteSource& input, ByteSink& output,
                              const ConversionSettings& settings);
 
 }  // namespace velmora::batch

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "csv_writer.h"
 
-#include <QIODevice>
-
-#include "batch_error.h"
+#include "block_size.h"
 
 namespace velmora::batch {
 namespace {
@@ -18,9 +16,9 @@ bool NeedsQuotes(std::string_view text) {
 
 }  // namespace
 
-CsvWriter::CsvWriter(QIODevice& device, Encoding encoding, bool byte_order_mark)
-    : device_(device), encoding_(encoding) {
-  buffer_.reserve(kFlushSize + 4096);
+CsvWriter::CsvWriter(ByteSink& sink, Encoding encoding, bool byte_order_mark)
+    : sink_(sink), encoding_(encoding) {
+  buffer_.reserve(kBlockSize + 4096);
   if (byte_order_mark && encoding == Encoding::kUtf8) buffer_ = "\xEF\xBB\xBF";
 }
 
@@ -44,7 +42,7 @@ void CsvWriter::AddCell(std::string_view text) {
 void CsvWriter::EndRow() {
   buffer_ += "\r\n";
   row_started_ = false;
-  if (buffer_.size() >= kFlushSize) Flush();
+  if (buffer_.size() >= kBlockSize) Flush();
 }
 
 void CsvWriter::Flush() {
@@ -54,12 +52,7 @@ void CsvWriter::Flush() {
     EncodeGb18030(buffer_, encoded_);
     bytes = encoded_;
   }
-  if (device_.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-      static_cast<qint64>(bytes.size())) {
-    throw BatchError(BatchError::Where::kOutput, 0,
-                     "写入失败: " + device_.errorString().toStdString(),
-                     "cannot write: " + device_.errorString().toStdString());
-  }
+  sink_.Write(bytes);
   buffer_.clear();
 }
 

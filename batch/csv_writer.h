@@ -4,9 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "byte_streams.h"
 #include "text_codec.h"
-
-class QIODevice;
 
 namespace velmora::batch {
 
@@ -15,17 +14,15 @@ namespace velmora::batch {
 // The text is UTF-8 (after a byte-order mark when asked for) or GB18030.
 class CsvWriter {
  public:
-  CsvWriter(QIODevice& device, Encoding encoding, bool byte_order_mark);
+  CsvWriter(ByteSink& sink, Encoding encoding, bool byte_order_mark);
 
   void AddCell(std::string_view text);
   void EndRow();
-  // Writes what the buffer holds. Raises BatchError when the device fails.
+  // Writes what the buffer holds. Raises BatchError when the sink fails.
   void Flush();
 
  private:
-  static constexpr std::size_t kFlushSize = 1 << 20;
-
-  QIODevice& device_;
+  ByteSink& sink_;
   Encoding encoding_;
   std::string buffer_;   // UTF-8
   std::string encoded_;  // the buffer in GB18030

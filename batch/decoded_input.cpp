@@ -1,31 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "decoded_input.h"
 
-#include <QIODevice>
 #include <algorithm>
 
 #include "batch_error.h"
+#include "block_size.h"
 
 namespace velmora::batch {
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-[[noreturn]] void FailToRead(const QIODevice& device) {
-  throw BatchError::InInput(0, "读取失败: " + device.errorString().toStdString(),
-                            "cannot read: " + device.errorString().toStdString());
-}
-
 }  // namespace
 
-DecodedInput::DecodedInput(QIODevice& device, Encoding encoding)
-    : device_(device), encoding_(encoding), raw_(kBlockSize, '\0') {}
+DecodedInput::DecodedInput(ByteSource& source, Encoding encoding)
+    : source_(source), encoding_(encoding), raw_(kBlockSize, '\0') {}
 
 bool DecodedInput::ReadBlock() {
-  const qint64 read =
-      device_.read(raw_.data() + raw_size_, static_cast<qint64>(raw_.size() - raw_size_));
-  if (read < 0) FailToRead(device_);
-  raw_size_ += static_cast<std::size_t>(read);
+  const std::size_t read = source_.Read(raw_.data() + raw_size_, raw_.size() - raw_size_);
+  raw_size_ += read;
   return read > 0;
 }
 
@@ -74,8 +67,8 @@ void DecodedInput::FailAt(std::string_view block, std::size_t offset) const {
   throw BatchError::InInput(lines.line(), "不是 GB18030 编码的字节", "bytes that are not GB18030");
 }
 
-Encoding DetectEncoding(QIODevice& device) {
-  std::string raw(1 << 20, '\0');
+Encoding DetectEncoding(ByteSource& source) {
+  std::string raw(kBlockSize, '\0');
   std::size_t size = 0;
   // Each encoding is followed until its first invalid byte.
   struct Candidate {
@@ -94,10 +87,9 @@ Encoding DetectEncoding(QIODevice& device) {
     std::copy(raw.begin() + static_cast<std::ptrdiff_t>(size - keep),
               raw.begin() + static_cast<std::ptrdiff_t>(size), raw.begin());
     size = keep;
-    const qint64 read = device.read(raw.data() + size, static_cast<qint64>(raw.size() - size));
-    if (read < 0) FailToRead(device);
+    const std::size_t read = source.Read(raw.data() + size, raw.size() - size);
     at_end = read == 0;
-    size += static_cast<std::size_t>(read);
+    size += read;
     for (Candidate& c : candidates) {
       if (c.invalid) continue;
       const std::string_view block(raw.data() + (keep - c.carried), size - (keep - c.carried));

@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "byte_streams.h"
 #include "line_counter.h"
 #include "text_codec.h"
-
-class QIODevice;
 
 namespace velmora::batch {
 
@@ -16,7 +15,7 @@ namespace velmora::batch {
 // (a byte-order mark at the start dropped), decoded when it is GB18030.
 class DecodedInput {
  public:
-  DecodedInput(QIODevice& device, Encoding encoding);
+  DecodedInput(ByteSource& source, Encoding encoding);
 
   // The next block of text; empty at the end of the input. Raises
   // BatchError naming the line of bytes that are not in the encoding, or
@@ -24,15 +23,13 @@ class DecodedInput {
   std::string_view Next();
 
  private:
-  static constexpr std::size_t kBlockSize = 1 << 20;
-
   // Fills raw_ after the bytes carried over; false at the end of the input.
   bool ReadBlock();
   // Moves what a cut-off sequence left of the last block to the front.
   void DropTaken();
   [[noreturn]] void FailAt(std::string_view block, std::size_t offset) const;
 
-  QIODevice& device_;
+  ByteSource& source_;
   Encoding encoding_;
   std::string raw_;
   std::size_t raw_size_ = 0;  // bytes in raw_, carried ones included
@@ -44,8 +41,8 @@ class DecodedInput {
 };
 
 // Which encoding a whole input is in: UTF-8 when all of it is valid UTF-8,
-// else GB18030 when all of it is valid GB18030. Reads the device to its end.
+// else GB18030 when all of it is valid GB18030. Reads the source to its end.
 // Raises BatchError naming the first line where it is neither.
-Encoding DetectEncoding(QIODevice& device);
+Encoding DetectEncoding(ByteSource& source);
 
 }  // namespace velmora::batch

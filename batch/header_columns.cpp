@@ -32,6 +32,14 @@ constexpr ColumnName kColumnNames[] = {
 
 const ColumnName& NameOf(Column column) { return kColumnNames[static_cast<std::size_t>(column)]; }
 
+}  // namespace
+
+std::string_view ColumnTitle(Column column, Language language) {
+  return language == Language::kChinese ? NameOf(column).chinese : NameOf(column).english;
+}
+
+namespace {
+
 std::string BothNames(Column column) {
   return std::string(NameOf(column).chinese) + "/" + std::string(NameOf(column).english);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "csv_record.h"
+#include "sheet_language.h"
 
 namespace velmora::batch {
 
@@ -27,6 +28,9 @@ HeaderName SplitHeader(std::string_view cell);
 // The column a header cell names, if any: 管径 or bore, 温度1 or t1, 温度2
 // or t2, 状态 or state, 差压 or dp, 流量 or flow.
 std::optional<Column> ColumnNamed(std::string_view cell);
+
+// The column's name as the program writes it: 管径 or bore, and so on.
+std::string_view ColumnTitle(Column column, Language language);
 
 // Where each column is in a header row.
 class HeaderColumns {

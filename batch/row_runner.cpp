@@ -1,47 +1,41 @@
 // SPDX-License-Identifier: MIT
 #include "row_runner.h"
 
-#include <algorithm>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
-#include "model/calc_error.h"
-#include "model/calculation_runs.h"
+#include "model/calculation.h"
 
 namespace velmora::batch {
 namespace {
 
-using flowmodel::FieldIndex;
+using flowmodel::CaseInput;
 
-// The window's reports of failures, each with its code: a run reports
-// through its message alone, and these are the messages that carry one.
-const std::vector<std::pair<std::string, int>>& ReportedCodes() {
-  static const auto reports = [] {
-    std::vector<std::pair<std::string, int>> r;
-    for (flowmodel::ErrorCode code : flowmodel::kAllErrorCodes)
-      r.emplace_back(flowmodel::ErrorReport(flowmodel::CalcError(code)), NumberOf(code));
-    return r;
-  }();
-  return reports;
-}
-
-// A message box's text on one line: each line break becomes one space.
-std::string OnOneLine(std::string_view text) {
+// A message's lines on one line, a space between them.
+std::string OnOneLine(const std::vector<std::string>& lines) {
   std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      line += ' ';
-    } else {
-      line += text[i];
-    }
+  for (const std::string& part : lines) {
+    if (!line.empty()) line += ' ';
+    line += part;
   }
   return line;
 }
 
 bool IsFilled(std::string_view cell) {
   return cell.find_first_not_of(" \t") != std::string_view::npos;
+}
+
+Column ColumnOf(CaseInput input, bool find_flow) {
+  switch (input) {
+    case CaseInput::kPipeBore: return Column::kBore;
+    case CaseInput::kTemperature1: return Column::kTemperature1;
+    case CaseInput::kTemperature2: return Column::kTemperature2;
+    case CaseInput::kStateCode: return Column::kState;
+    case CaseInput::kMeasured: break;
+  }
+  return find_flow ? Column::kDiffPressure : Column::kFlow;
 }
 
 // The row's own failures, where it does not come to a calculation.
@@ -61,14 +55,7 @@ RowRunner::RowRunner(const HeaderColumns& columns, std::size_t header_size, Lang
     : columns_(columns), header_size_(header_size), language_(language) {}
 
 void RowRunner::Run(const CsvRecord& row, RowResult& result) {
-  result.density.clear();
-  result.velocity.clear();
-  result.heat_rate.clear();
-  result.flow.clear();
-  result.diff_pressure.clear();
-  result.code.clear();
-  result.message.clear();
-  result.failed = false;
+  result = RowResult{};
   if (row.IsBlank()) return;
 
   const auto fail = [&](const RowMessage& message) {
@@ -90,34 +77,28 @@ void RowRunner::Run(const CsvRecord& row, RowResult& result) {
     find_flow = dp;
   }
 
-  fields_[FieldIndex::kPipeBore] = cell(Column::kBore);
-  fields_[FieldIndex::kTemperature1] = cell(Column::kTemperature1);
-  fields_[FieldIndex::kTemperature2] = cell(Column::kTemperature2);
-  fields_[FieldIndex::kStateCode] = cell(Column::kState);
-  message_.Clear();
-  if (find_flow) {
-    fields_[FieldIndex::kDiffPressureInput] = cell(Column::kDiffPressure);
-    flowmodel::FindFlow(fields_, message_);
-  } else {
-    fields_[FieldIndex::kFlowInput] = cell(Column::kFlow);
-    flowmodel::FindDiffPressure(fields_, message_);
-  }
+  const flowmodel::Direction direction =
+      find_flow ? flowmodel::Direction::kFindFlow : flowmodel::Direction::kFindDiffPressure;
+  flowmodel::CaseOutcome outcome = flowmodel::Calculate(
+      direction, {cell(Column::kBore), cell(Column::kTemperature1), cell(Column::kTemperature2),
+                  cell(Column::kState), cell(find_flow ? Column::kDiffPressure : Column::kFlow)});
 
-  if (message_.shown()) {
-    result.failed = true;
-    result.message = OnOneLine(message_.text());
-    for (const auto& [report, code] : ReportedCodes())
-      if (report == message_.text()) result.code = std::to_string(code);
+  if (auto* results = std::get_if<flowmodel::CaseResults>(&outcome)) {
+    result.density = std::move(results->density_text);
+    result.velocity = std::move(results->velocity_text);
+    result.heat_rate = std::move(results->heat_rate_text);
+    (find_flow ? result.flow : result.diff_pressure) = std::move(results->answer_text);
     return;
   }
-  std::swap(result.density, fields_[FieldIndex::kDensity]);
-  std::swap(result.velocity, fields_[FieldIndex::kVelocity]);
-  std::swap(result.heat_rate, fields_[FieldIndex::kHeatRate]);
-  if (find_flow) {
-    std::swap(result.flow, fields_[FieldIndex::kFlowResult]);
-  } else {
-    std::swap(result.diff_pressure, fields_[FieldIndex::kDiffPressureResult]);
+  result.failed = true;
+  if (const auto* nothing = std::get_if<flowmodel::NothingToCompute>(&outcome)) {
+    result.message = OnOneLine(flowmodel::MessageLines(*nothing));
+    return;
   }
+  const auto& failure = std::get<flowmodel::CaseFailure>(outcome);
+  result.code = std::to_string(flowmodel::NumberOf(failure.code));
+  result.message = OnOneLine(flowmodel::MessageLines(failure));
+  if (failure.input) result.failed_column = ColumnOf(*failure.input, find_flow);
 }
 
 }  // namespace velmora::batch

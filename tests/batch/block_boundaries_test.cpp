@@ -3,7 +3,6 @@
 // multi-byte character, a quoted cell, a CRLF, a doubled quote, the
 // byte-order mark), the result is the same as when it came in one piece.
 #include <gtest/gtest.h>
-#include <QIODevice>
 
 #include <algorithm>
 #include <string>
@@ -14,26 +13,20 @@ namespace velmora::batch {
 namespace {
 
 // Hands out its bytes a few at a time, as a slow pipe would.
-class TrickleDevice : public QIODevice {
+class TrickleSource : public ByteSource {
  public:
-  TrickleDevice(std::string bytes, qint64 step) : bytes_(std::move(bytes)), step_(step) {
-    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-  }
-  bool isSequential() const override { return true; }
-
- protected:
-  qint64 readData(char* data, qint64 size) override {
-    const qint64 n = std::min({size, step_, static_cast<qint64>(bytes_.size()) - at_});
-    std::copy_n(bytes_.data() + at_, n, data);
+  TrickleSource(std::string bytes, std::size_t step) : bytes_(std::move(bytes)), step_(step) {}
+  std::size_t Read(char* data, std::size_t size) override {
+    const std::size_t n = bytes_.copy(data, std::min(size, step_), at_);
     at_ += n;
     return n;
   }
-  qint64 writeData(const char*, qint64) override { return -1; }
+  void Rewind() override { at_ = 0; }
 
  private:
   std::string bytes_;
-  qint64 step_;
-  qint64 at_ = 0;
+  std::size_t step_;
+  std::size_t at_ = 0;
 };
 
 const std::string kSheet =
@@ -53,10 +46,10 @@ TEST(BlockBoundaries, ASheetReadInPiecesGivesWhatItGivesWhole) {
     }
     const std::string whole = batchtest::Convert(input, settings).output;
     ASSERT_NE(whole.find("33.0829"), std::string::npos);
-    for (qint64 step : {1, 2, 3, 5, 7}) {
+    for (std::size_t step : {1, 2, 3, 5, 7}) {
       SCOPED_TRACE("encoding " + std::to_string(static_cast<int>(encoding)) + ", step " +
                    std::to_string(step));
-      TrickleDevice trickle(input, step);
+      TrickleSource trickle(input, step);
       EXPECT_EQ(batchtest::Convert({}, settings, &trickle).output, whole);
     }
   }
@@ -67,7 +60,7 @@ TEST(BlockBoundaries, APipeOfGb18030IsFoundAndRead) {
   std::string input;
   EncodeGb18030(kSheet.substr(3), input);
   const std::string whole = batchtest::Convert(input, batchtest::PlainUtf8()).output;
-  TrickleDevice trickle(input, 3);
+  TrickleSource trickle(input, 3);
   EXPECT_EQ(batchtest::Convert({}, batchtest::PlainUtf8(), &trickle).output, whole);
   EXPECT_NE(whole.find("ḿ€"), std::string::npos);
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QBuffer>
-#include <QByteArray>
 #include <string>
 #include <string_view>
 
@@ -17,17 +15,11 @@ struct Converted {
 };
 
 inline Converted Convert(std::string_view input, const velmora::batch::ConversionSettings& settings,
-                         QIODevice* device = nullptr) {
-  QByteArray in(input.data(), static_cast<qsizetype>(input.size()));
-  QBuffer in_buffer(&in);
-  in_buffer.open(QIODevice::ReadOnly);
-  QByteArray out;
-  QBuffer out_buffer(&out);
-  out_buffer.open(QIODevice::WriteOnly);
+                         velmora::batch::ByteSource* source = nullptr) {
+  velmora::batch::MemorySource in(input);
   Converted converted;
-  converted.summary =
-      velmora::batch::ConvertCsv(device ? *device : in_buffer, out_buffer, settings);
-  converted.output = out.toStdString();
+  velmora::batch::StringSink out(converted.output);
+  converted.summary = velmora::batch::ConvertCsv(source ? *source : in, out, settings);
   return converted;
 }
 
