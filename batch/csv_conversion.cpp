@@ -33,7 +33,11 @@ Encoding InputEncoding(ByteSource& input, const ConversionSettings& settings) {
 
 ConversionSummary ConvertCsv(ByteSource& input, ByteSink& output,
                              const ConversionSettings& settings) {
-  DecodedInput text(input, InputEncoding(input, settings));
+  ConversionSummary summary;
+  summary.facts.encoding = InputEncoding(input, settings);
+  ConversionObserver no_observer;
+  ConversionObserver& observer = settings.observer ? *settings.observer : no_observer;
+  DecodedInput text(input, summary.facts.encoding);
   CsvReader reader(text);
   CsvWriter writer(output, settings.output_encoding, settings.byte_order_mark);
   const ResultColumnNames& names =
@@ -44,6 +48,8 @@ ConversionSummary ConvertCsv(ByteSource& input, ByteSink& output,
     throw BatchError::InInput(std::max(header.line(), 1), "没有表头", "no header row");
   }
   const HeaderColumns columns(header);
+  summary.facts.header_line = header.line();
+  observer.HeaderFound(summary.facts);
   const bool finds_flow = columns.has(Column::kDiffPressure);
   const bool finds_diff_pressure = columns.has(Column::kFlow);
   for (std::size_t i = 0; i < header.size(); ++i) writer.AddCell(header[i]);
@@ -55,14 +61,29 @@ ConversionSummary ConvertCsv(ByteSource& input, ByteSink& output,
   writer.AddCell(names.message);
   writer.EndRow();
 
-  ConversionSummary summary;
   RowRunner runner(columns, header.size(), settings.language);
   CsvRecord row;
   RowResult result;
+  std::size_t bytes_told = 0;
   while (reader.Next(row)) {
+    if (observer.CancelRequested()) {
+      summary.cancelled = true;
+      break;
+    }
+    if (text.bytes_read() != bytes_told) {
+      bytes_told = text.bytes_read();
+      observer.Progressed(bytes_told, input.SizeHint());
+    }
     runner.Run(row, result);
     ++summary.rows;
-    if (result.failed) ++summary.failed_rows;
+    if (result.failed) {
+      ++summary.failed_rows;
+      observer.RowFailed({row.line(),
+                          result.failed_column
+                              ? std::string(ColumnTitle(*result.failed_column, settings.language))
+                              : std::string(),
+                          result.message});
+    }
     // The row's cells in the header's places, the missing ones empty.
     for (std::size_t i = 0; i < header.size(); ++i)
       writer.AddCell(i < row.size() ? row[i] : std::string_view());

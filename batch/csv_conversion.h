@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "byte_streams.h"
+#include "conversion_observer.h"
 #include "row_runner.h"
 #include "text_codec.h"
 
@@ -15,11 +16,14 @@ struct ConversionSettings {
   Encoding output_encoding = Encoding::kUtf8;
   bool byte_order_mark = true;  // before UTF-8 output
   Language language = Language::kChinese;
+  ConversionObserver* observer = nullptr;  // told of the progress when set
 };
 
 struct ConversionSummary {
   std::size_t rows = 0;         // below the header, blank ones included
   std::size_t failed_rows = 0;  // rows that did not compute
+  SheetFacts facts;
+  bool cancelled = false;  // the observer asked to stop before the end
 };
 
 // Reads a sheet's CSV from `input` and writes it to `output` with each row's

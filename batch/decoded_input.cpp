@@ -19,6 +19,7 @@ DecodedInput::DecodedInput(ByteSource& source, Encoding encoding)
 bool DecodedInput::ReadBlock() {
   const std::size_t read = source_.Read(raw_.data() + raw_size_, raw_.size() - raw_size_);
   raw_size_ += read;
+  bytes_read_ += read;
   return read > 0;
 }
 

@@ -22,6 +22,9 @@ class DecodedInput {
   // when the device cannot be read.
   std::string_view Next();
 
+  // Bytes read from the source so far.
+  std::size_t bytes_read() const noexcept { return bytes_read_; }
+
  private:
   // Fills raw_ after the bytes carried over; false at the end of the input.
   bool ReadBlock();
@@ -36,6 +39,7 @@ class DecodedInput {
   std::size_t taken_ = 0;     // of them, handed on by the last call
   std::string decoded_;
   LineCounter lines_;  // over the bytes handed on so far
+  std::size_t bytes_read_ = 0;
   bool at_start_ = true;
   bool at_end_ = false;
 };

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "text_codec.h"
+
+namespace velmora::batch {
+
+// What was found out about a sheet before its rows are computed.
+struct SheetFacts {
+  Encoding encoding = Encoding::kUtf8;
+  char separator = ',';
+  int header_line = 1;  // the header row's line in the input
+};
+
+// A row that did not compute: where it is, the column of the cell that
+// failed (empty when no one cell did) and the message written for it.
+struct FailedRow {
+  int line = 0;
+  std::string column;
+  std::string message;
+};
+
+// Follows a conversion as it goes, for a window that shows it. Every call
+// comes from the thread that converts.
+class ConversionObserver {
+ public:
+  virtual ~ConversionObserver() = default;
+  virtual void HeaderFound(const SheetFacts& /*facts*/) {}
+  // Bytes of the input read so far, of `bytes_total` (0 when not known).
+  virtual void Progressed(std::size_t /*bytes_read*/, std::size_t /*bytes_total*/) {}
+  virtual void RowFailed(const FailedRow& /*row*/) {}
+  // Asked between rows; true ends the conversion early (the summary says
+  // so, and the output holds only part of the rows).
+  virtual bool CancelRequested() { return false; }
+};
+
+}  // namespace velmora::batch
