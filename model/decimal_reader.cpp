@@ -31,15 +31,17 @@ void DecimalReader::AddSignificant(char digit) {
 
 void DecimalReader::AddIntegerDigit(char digit) {
   seen_digit_ = true;
-  if (kept_ == 0 && digit == '0') return;  // leading zero
+  // Zeros before the first significant digit neither count nor scale.
+  if (kept_ == 0 && digit == '0') return;
   AddSignificant(digit);
   ++scale_;
 }
 
 void DecimalReader::AddFractionDigit(char digit) {
   seen_digit_ = true;
+  // A zero between the point and the first significant digit only moves it.
   if (kept_ == 0 && digit == '0') {
-    --scale_;  // zero between the point and the first significant digit
+    --scale_;
     return;
   }
   AddSignificant(digit);

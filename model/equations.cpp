@@ -16,8 +16,9 @@ using guarded::Mul;
 using guarded::Sqrt;
 using guarded::Sub;
 
-// Each line below is one rounded operation (a square root of a constant,
-// an absolute value or a sign does not round); the order of the lines is
+// Each line below is one rounded operation; a square root of a constant
+// (Sqrt(2.0), std::sqrt(1.5)) is one more, correctly rounded as IEEE
+// requires, and an absolute value does not round. The order of the lines is
 // the order in which failures are detected.
 
 double ExpandedBore(double d0, double t1) {

@@ -21,7 +21,14 @@ trap 'rm -rf "$work"' EXIT
 # the other tests use.
 env -u QT_QPA_PLATFORM "$program" &
 program_pid=$!
-xdotool search --sync --onlyvisible --name "$title_pattern" >"$work/windows" &
+# A search dies with an X error when a window it looks at is destroyed
+# meanwhile: search again until the window is there.
+(
+  until xdotool search --onlyvisible --name "$title_pattern" >"$work/windows" 2>/dev/null &&
+    [[ -s $work/windows ]]; do
+    sleep 0.2
+  done
+) &
 finder_pid=$!
 
 set +e

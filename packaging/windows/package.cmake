@@ -85,7 +85,7 @@ set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/velmora.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/velmora.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME velmora.exe)
 set(VELMORA_NSIS_VERSION_QUAD ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
-# resources/draw draws the finish page's picture.
+# tools/draw draws the finish page's picture.
 set(CPACK_NSIS_DEFINES "
   !define VELMORA_DISPLAY_NAME \"${VELMORA_DISPLAY_NAME}\"
   !define VELMORA_COPYRIGHT \"${VELMORA_COPYRIGHT}\"

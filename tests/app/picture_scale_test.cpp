@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QPixmap>
 #include <QTest>
 #include <cmath>
 
@@ -139,8 +140,13 @@ class PictureScaleTest : public QObject {
     ShownForm1 shown;
     const QIcon icon = shown.form.windowIcon();
     for (const int size : {16, 32}) {
-      QImage expected =
-          Argb(QImage(kResources.filePath(QStringLiteral("icons/velmora-%1.png").arg(2 * size))));
+      // Through a pixmap, as the icon's own pictures went: a pixmap holds
+      // premultiplied alpha, and how a half-transparent pixel rounds on the
+      // way there and back depends on the processor's instructions.
+      QImage expected = Argb(
+          QPixmap::fromImage(
+              QImage(kResources.filePath(QStringLiteral("icons/velmora-%1.png").arg(2 * size))))
+              .toImage());
       expected.setDevicePixelRatio(2.0);
       QCOMPARE(Argb(icon.pixmap(QSize(size, size), 2.0).toImage()), expected);
     }
