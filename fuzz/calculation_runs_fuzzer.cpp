@@ -9,11 +9,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "fuzz_check.h"
 #include "memory_field_set.h"
 #include "model/calc_error.h"
+#include "model/calculation.h"
 #include "model/calculation_runs.h"
 #include "model/field_set.h"
 #include "model/message_sink.h"
@@ -36,9 +39,10 @@ struct RunRecord {
   testsupport::RecordingSink sink;
 };
 
-// What one run is: its handler, the field its zero test reads, the message
-// for a zero there, and the four fields it writes in order.
+// What one run is: its direction and handler, the field its zero test reads,
+// the message for a zero there, and the four fields it writes in order.
 struct RunShape {
+  flowmodel::Direction direction;
   void (*run)(flowmodel::FieldSet&, flowmodel::MessageSink&);
   FieldIndex primary;
   std::string_view zero_message;
@@ -46,12 +50,14 @@ struct RunShape {
 };
 
 constexpr RunShape kFindFlow{
+    flowmodel::Direction::kFindFlow,
     flowmodel::FindFlow,
     FieldIndex::kDiffPressureInput,
     flowmodel::kEnterDiffPressureMessage,
     {FieldIndex::kDensity, FieldIndex::kVelocity, FieldIndex::kFlowResult, FieldIndex::kHeatRate}};
 
-constexpr RunShape kFindDiffPressure{flowmodel::FindDiffPressure,
+constexpr RunShape kFindDiffPressure{flowmodel::Direction::kFindDiffPressure,
+                                     flowmodel::FindDiffPressure,
                                      FieldIndex::kFlowInput,
                                      flowmodel::kEnterFlowMessage,
                                      {FieldIndex::kDensity, FieldIndex::kVelocity,
@@ -73,20 +79,72 @@ std::string Describe(const FieldTexts& texts) {
   return out;
 }
 
-// The code of the first input conversion that fails, in the runs' reading
-// order, or nothing when all five convert.
-std::optional<ErrorCode> FirstConversionFailure(const FieldTexts& texts, FieldIndex primary) {
+// The first input conversion that fails, in the runs' reading order, with
+// its code; nothing when all five convert.
+std::optional<flowmodel::CaseFailure> FirstConversionFailure(const FieldTexts& texts,
+                                                             FieldIndex primary) {
+  using flowmodel::CaseInput;
   const auto text_of = [&](FieldIndex field) { return texts[static_cast<std::size_t>(field)]; };
-  try {
-    flowmodel::ToNumber(text_of(FieldIndex::kTemperature1));
-    flowmodel::ToNumber(text_of(FieldIndex::kTemperature2));
-    flowmodel::ToNumber(text_of(primary));
-    flowmodel::ToNumber(text_of(FieldIndex::kPipeBore));
-    flowmodel::ToStateCode(text_of(FieldIndex::kStateCode));
-  } catch (const flowmodel::CalcError& error) {
-    return error.code();
+  const std::pair<FieldIndex, CaseInput> order[] = {
+      {FieldIndex::kTemperature1, CaseInput::kTemperature1},
+      {FieldIndex::kTemperature2, CaseInput::kTemperature2},
+      {primary, CaseInput::kMeasured},
+      {FieldIndex::kPipeBore, CaseInput::kPipeBore},
+      {FieldIndex::kStateCode, CaseInput::kStateCode}};
+  for (const auto& [field, input] : order) {
+    try {
+      if (input == CaseInput::kStateCode) {
+        flowmodel::ToStateCode(text_of(field));
+      } else {
+        flowmodel::ToNumber(text_of(field));
+      }
+    } catch (const flowmodel::CalcError& error) {
+      return flowmodel::CaseFailure{error.code(), input};
+    }
   }
   return std::nullopt;
+}
+
+// The typed calculation gives what the window's run showed or wrote, and a
+// failure names the input whose reading failed, or none when an equation did.
+void CheckTypedOutcome(const RunShape& shape, const FieldTexts& texts, const RunRecord& record) {
+  const auto text_of = [&](FieldIndex field) { return texts[static_cast<std::size_t>(field)]; };
+  const flowmodel::CaseOutcome outcome = flowmodel::Calculate(
+      shape.direction, {text_of(FieldIndex::kPipeBore), text_of(FieldIndex::kTemperature1),
+                        text_of(FieldIndex::kTemperature2), text_of(FieldIndex::kStateCode),
+                        text_of(shape.primary)});
+  const std::string detail = Describe(texts);
+  if (record.sink.messages.empty()) {
+    const auto* results = std::get_if<flowmodel::CaseResults>(&outcome);
+    FUZZ_CHECK(results != nullptr, detail);
+    const FieldIndex answer = shape.direction == flowmodel::Direction::kFindFlow
+                                  ? FieldIndex::kFlowResult
+                                  : FieldIndex::kDiffPressureResult;
+    FUZZ_CHECK(results->density_text == record.fields[FieldIndex::kDensity] &&
+                   results->velocity_text == record.fields[FieldIndex::kVelocity] &&
+                   results->heat_rate_text == record.fields[FieldIndex::kHeatRate] &&
+                   results->answer_text == record.fields[answer],
+               detail);
+    return;
+  }
+  if (record.sink.messages.front() == shape.zero_message) {
+    FUZZ_CHECK(std::holds_alternative<flowmodel::NothingToCompute>(outcome), detail);
+    return;
+  }
+  const auto* failure = std::get_if<flowmodel::CaseFailure>(&outcome);
+  FUZZ_CHECK(failure != nullptr, detail);
+  FUZZ_CHECK(
+      record.sink.messages.front() == flowmodel::ErrorReport(flowmodel::CalcError(failure->code)),
+      detail);
+  std::optional<flowmodel::CaseInput> expected_input;
+  try {
+    flowmodel::LeadingNumber(text_of(shape.primary));
+    if (const auto conversion = FirstConversionFailure(texts, shape.primary))
+      expected_input = conversion->input;
+  } catch (const flowmodel::CalcError&) {
+    expected_input = flowmodel::CaseInput::kMeasured;
+  }
+  FUZZ_CHECK(failure->input == expected_input, detail);
 }
 
 // The code an ErrorReport text names, or nothing when the text is not one.
@@ -140,8 +198,9 @@ RunRecord CheckRun(const RunShape& shape, const FieldTexts& texts) {
   }
   FUZZ_CHECK(leading != 0.0, detail);
   // A conversion failure is reported as such; the equations never raise kTypeMismatch.
-  const std::optional<ErrorCode> conversion = FirstConversionFailure(texts, shape.primary);
-  FUZZ_CHECK(conversion ? code == conversion : code != ErrorCode::kTypeMismatch,
+  const std::optional<flowmodel::CaseFailure> conversion =
+      FirstConversionFailure(texts, shape.primary);
+  FUZZ_CHECK(conversion ? code == conversion->code : code != ErrorCode::kTypeMismatch,
              detail + "code " + std::to_string(flowmodel::NumberOf(*code)));
   return record;
 }
@@ -152,6 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const FieldTexts texts = SplitFields({reinterpret_cast<const char*>(data), size});
   const RunRecord flow = CheckRun(kFindFlow, texts);
   const RunRecord diff = CheckRun(kFindDiffPressure, texts);
+  CheckTypedOutcome(kFindFlow, texts, flow);
+  CheckTypedOutcome(kFindDiffPressure, texts, diff);
 
   // Runs keep nothing between them: a second click on the fields the first
   // one left behaves the same, since no run writes a field it reads.
