@@ -48,14 +48,18 @@ CaseNumbers ReadNumbers(const CaseTexts& texts) {
   return in;
 }
 
-// Made in place, so that the texts are not moved again on the way out.
-CaseOutcome Shown(double density, double velocity, double heat_rate, double answer) {
-  return CaseOutcome(std::in_place_type<CaseResults>, density, velocity, heat_rate, answer,
-                     FormatResult(density), FormatResult(velocity), FormatResult(heat_rate),
-                     FormatResult(answer));
+CaseResults Shown(double density, double velocity, double heat_rate, double answer) {
+  return {density,
+          velocity,
+          heat_rate,
+          answer,
+          FormatResult(density),
+          FormatResult(velocity),
+          FormatResult(heat_rate),
+          FormatResult(answer)};
 }
 
-CaseOutcome FlowFrom(const CaseNumbers& in) {
+CaseResults FlowFrom(const CaseNumbers& in) {
   const double dt = ExpandedBore(in.d0, in.t1);
   const double rho = WaterDensity(in.t1);
   const double correction = ColumnCorrection(dt, rho);
@@ -68,7 +72,7 @@ CaseOutcome FlowFrom(const CaseNumbers& in) {
   return Shown(rho, velocity, heat_rate, mass_flow);
 }
 
-CaseOutcome DiffPressureFrom(const CaseNumbers& in) {
+CaseResults DiffPressureFrom(const CaseNumbers& in) {
   const double dt = ExpandedBore(in.d0, in.t1);
   const double rho = WaterDensity(in.t1);
   const double correction = ColumnCorrection(dt, rho);
