@@ -29,11 +29,12 @@ std::string_view MarkOf(Encoding encoding) {
   return {};
 }
 
-// Reads until `raw` holds `wanted` bytes from `size` on, or the input ends.
-std::size_t ReadAtLeast(ByteSource& source, std::string& raw, std::size_t size,
-                        std::size_t wanted) {
+// Reads into `raw` until it holds its first `wanted` bytes, or the input
+// ends; returns how many it holds.
+std::size_t ReadFirst(ByteSource& source, std::string& raw, std::size_t wanted) {
+  std::size_t size = 0;
   while (size < wanted) {
-    const std::size_t read = source.Read(raw.data() + size, raw.size() - size);
+    const std::size_t read = source.Read(raw.data() + size, wanted - size);
     if (read == 0) break;
     size += read;
   }
@@ -130,7 +131,7 @@ void DecodedInput::FailAt(std::string_view text_before) const {
 
 Encoding DetectEncoding(ByteSource& source) {
   std::string raw(kBlockSize, '\0');
-  std::size_t size = ReadAtLeast(source, raw, 0, kLeadingBytes);
+  std::size_t size = ReadFirst(source, raw, kLeadingBytes);
   const std::string_view head(raw.data(), size);
   RefuseWorkbook(head);
   if (const std::optional<Encoding> utf16 = Utf16ByMark(head)) return *utf16;

@@ -48,7 +48,8 @@ std::optional<std::size_t> HeaderAmong(const std::vector<CsvRecord>& rows) {
 [[noreturn]] void NoHeader(std::string_view text, const std::vector<char>& separators) {
   std::optional<CsvRecord> best;
   for (const char separator : separators) {
-    const std::vector<CsvRecord> rows = FirstRows(text, true, separator);
+    std::vector<CsvRecord> rows = FirstRows(text, true, separator);
+    rows.resize(std::min(rows.size(), kHeaderSearchRows));
     const auto filled =
         std::ranges::find_if(rows, [](const CsvRecord& row) { return !row.IsBlank(); });
     if (filled != rows.end() && (!best || filled->size() > best->size())) best = *filled;
