@@ -2,6 +2,9 @@
 #include "header_search.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "batch_error.h"
@@ -73,14 +76,17 @@ HeaderPlace FindHeader(TextBlocks& text, std::optional<char> separator, std::str
     read_ahead.append(block);
   };
   // Enough lines for the search, as a start.
-  while (!whole && std::ranges::count(read_ahead, '\n') + std::ranges::count(read_ahead, '\r') <=
-                       static_cast<std::ptrdiff_t>(kHeaderSearchRows))
+  std::size_t line_ends = 0;
+  while (!whole && line_ends <= kHeaderSearchRows && read_ahead.size() < kReadAheadLimit) {
+    const std::size_t before = read_ahead.size();
     read_more();
+    for (std::size_t i = before; i < read_ahead.size(); ++i)
+      if (read_ahead[i] == '\n' || read_ahead[i] == '\r') ++line_ends;
+  }
 
   for (;;) {
     const bool enough = whole || read_ahead.size() >= kReadAheadLimit;
     struct Tried {
-      char separator;
       std::optional<std::size_t> header;
       std::size_t rows;  // complete ones read
     };
@@ -88,7 +94,7 @@ HeaderPlace FindHeader(TextBlocks& text, std::optional<char> separator, std::str
     std::optional<HeaderPlace> found;
     for (const char candidate : separators) {
       const std::vector<CsvRecord> rows = FirstRows(read_ahead, enough, candidate);
-      tried.push_back({candidate, HeaderAmong(rows), rows.size()});
+      tried.push_back({HeaderAmong(rows), rows.size()});
       if (tried.back().header && (!found || *tried.back().header < found->rows_above))
         found = HeaderPlace{candidate, *tried.back().header};
     }
