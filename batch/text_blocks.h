@@ -22,9 +22,12 @@ class ReplayedText : public TextBlocks {
   ReplayedText(std::string read_ahead, TextBlocks& rest)
       : read_ahead_(std::move(read_ahead)), rest_(rest) {}
   std::string_view Next() override {
-    if (replayed_) return rest_.Next();
-    replayed_ = true;
-    if (!read_ahead_.empty()) return read_ahead_;
+    if (!replayed_) {
+      replayed_ = true;
+      if (!read_ahead_.empty()) return read_ahead_;
+    }
+    // Handed on and read: its memory is not needed any more.
+    std::string().swap(read_ahead_);
     return rest_.Next();
   }
 
