@@ -212,11 +212,12 @@ std::string SummaryLine(const std::string& input, const std::string& output,
   const auto count = [](std::size_t n) { return std::to_string(n); };
   std::string chinese = count(summary.rows) + " 行, " + count(summary.failed_rows) +
                         " 行没有算出, " + count(summary.skipped_rows) + " 行跳过";
-  std::string english = count(summary.rows) + " rows, " + count(summary.failed_rows) +
-                        " not computed, " + count(summary.skipped_rows) + " skipped";
+  std::string english = "rows: " + count(summary.rows) +
+                        ", not computed: " + count(summary.failed_rows) +
+                        ", skipped: " + count(summary.skipped_rows);
   if (check) {
     chinese += ", " + count(summary.differing_rows) + " 行复核不同";
-    english += ", " + count(summary.differing_rows) + " differing from the old results";
+    english += ", differing from the old results: " + count(summary.differing_rows);
   }
   return input + " -> " + output + ": " + chinese + " (" + english + ")\n";
 }

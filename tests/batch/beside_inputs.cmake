@@ -40,7 +40,7 @@ endfunction()
 run(2 站/读数.csv second.csv workbook.csv)
 expect_result(站/读数-结果.csv)
 expect_result(second-结果.csv)
-if(NOT output MATCHES "读数-结果\\.csv: 12 行, 5 行没有算出, 0 行跳过 \\(12 rows, 5 not computed"
+if(NOT output MATCHES "读数-结果\\.csv: 12 行, 5 行没有算出, 0 行跳过 \\(rows: 12, not computed: 5, skipped: 0\\)"
    OR output MATCHES "按任意键" OR NOT errors MATCHES "workbook\\.csv: 这是 Excel 工作簿"
    OR EXISTS "${work}/workbook-结果.csv")
   message(FATAL_ERROR "several files:\nstdout:\n${output}\nstderr:\n${errors}")
