@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "batch_error.h"
 #include "sheet_conversion.h"
@@ -262,24 +263,53 @@ TEST(CsvCases, RealSheets) {
   }
 }
 
-// What a window shows of a sheet before its rows: where the header was
-// found, with which separator, in which encoding, and whether the sheet
-// holds results.
-TEST(CsvCases, TheSheetsFactsAreTold) {
-  struct Facts : ConversionObserver {
-    void HeaderFound(const SheetFacts& found) override { facts = found; }
-    SheetFacts facts;
-  } observer;
+// What a window shows of a sheet: where the header was found, with which
+// separator, in which encoding, whether the sheet holds results; then each
+// failed row with its line and the column of the cell that failed. It can
+// stop the conversion between rows.
+struct Follower : ConversionObserver {
+  void HeaderFound(const SheetFacts& found) override { facts = found; }
+  void RowFailed(const FailedRow& row) override { failed.push_back(row); }
+  bool CancelRequested() override { return ++asked > stop_after; }
+  SheetFacts facts;
+  std::vector<FailedRow> failed;
+  int asked = 0;
+  int stop_after = 1000;
+};
+
+TEST(CsvCases, AnObserverFollowsTheConversion) {
+  Follower follower;
   ConversionSettings settings = PlainUtf8();
-  settings.observer = &observer;
+  settings.observer = &follower;
   const batchtest::Converted converted =
-      Convert(Gb18030("标题\r\n\r\n管径;温度1;温度2;状态;差压;密度;流速;热量;流量;错误码;提示\r\n"),
+      Convert(Gb18030("标题\r\n\r\n管径;温度1;温度2;状态;差压;密度;流速;热量;流量;错误码;提示\r\n"
+                      "100;95;70;1;1000\r\n100;9x5;70;1;1000\r\n;;;;;合计\r\n"
+                      "100;95;70;1;\"5\n备注\"\r\n0;95;70;1;1000\r\n"),
               settings);
-  EXPECT_EQ(observer.facts.encoding, Encoding::kGb18030);
-  EXPECT_EQ(observer.facts.separator, ';');
-  EXPECT_EQ(observer.facts.header_line, 3);
-  EXPECT_TRUE(observer.facts.holds_results);
+  EXPECT_EQ(follower.facts.encoding, Encoding::kGb18030);
+  EXPECT_EQ(follower.facts.separator, ';');
+  EXPECT_EQ(follower.facts.header_line, 3);
+  EXPECT_TRUE(follower.facts.holds_results);
   EXPECT_EQ(converted.summary.facts.header_line, 3);
+  EXPECT_EQ(converted.summary.rows, 5u);
+  EXPECT_EQ(converted.summary.skipped_rows, 1u);
+  ASSERT_EQ(follower.failed.size(), 3u);
+  EXPECT_EQ(follower.failed[0].line, 5);
+  EXPECT_EQ(follower.failed[0].column, "温度1");
+  EXPECT_EQ(follower.failed[0].message, "温度1: 错误码13  原因:类型不匹配 请输入正确数值!!");
+  EXPECT_EQ(follower.failed[1].line, 7);
+  EXPECT_EQ(follower.failed[1].column, "差压");
+  EXPECT_EQ(follower.failed[2].line, 9);  // a quoted line break above
+  EXPECT_EQ(follower.failed[2].column, "");
+  EXPECT_FALSE(converted.summary.cancelled);
+
+  Follower stopping;
+  stopping.stop_after = 2;
+  settings.observer = &stopping;
+  const batchtest::Converted stopped =
+      Convert("bore,t1,t2,state,dp\n1,1,1,1,1\n2,2,2,2,2\n3,3,3,3,3\n", settings);
+  EXPECT_TRUE(stopped.summary.cancelled);
+  EXPECT_EQ(stopped.summary.rows, 2u);
 }
 
 // What stops a run names the line it is on.
