@@ -15,10 +15,14 @@ struct BatchOptions {
   enum class Action { kConvert, kHelp, kVersion };
   Action action = Action::kConvert;
 
-  std::string input;   // a file, or "-" for standard input; empty for one case
+  // Files, or "-" alone for standard input; none for one case. Several
+  // are each written beside themselves.
+  std::vector<std::string> inputs;
   std::string output;  // empty or "-" for standard output
   std::optional<Encoding> encoding;
   bool byte_order_mark = true;
+  std::optional<char> separator;
+  bool check = false;
   Language language = Language::kChinese;
 
   // One case given on the command line instead of a file.

@@ -24,4 +24,13 @@ void UseBinaryStreams();
 // so Chinese shows whatever its code page; anywhere else it is UTF-8 bytes.
 void WriteText(Stream stream, std::string_view utf8);
 
+// Whether the program has a console window of its own, which closes when it
+// ends: a double-click or files dropped on it in the file manager started
+// it. Never on Linux.
+bool HasOwnConsole();
+
+// Waits for a key in the console (or a byte on standard input, or its end,
+// when that is no console).
+void WaitForKey();
+
 }  // namespace velmora::batch::console

@@ -15,4 +15,10 @@ void WriteText(Stream stream, std::string_view utf8) {
   std::fflush(file);
 }
 
+// A program started from a file manager here has no terminal at all, and
+// nobody to press a key.
+bool HasOwnConsole() { return false; }
+
+void WaitForKey() { std::getchar(); }
+
 }  // namespace velmora::batch::console

@@ -63,4 +63,28 @@ void WriteText(Stream stream, std::string_view utf8) {
   std::fflush(file);
 }
 
+// The console's only process is this one when Explorer made the console for
+// it; started from a console, the shell shares it. Output redirected to a
+// file or a pipe means someone reads it: not the file manager either.
+bool HasOwnConsole() {
+  DWORD processes[2];
+  DWORD mode;
+  return GetConsoleProcessList(processes, 2) == 1 &&
+         GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode);
+}
+
+void WaitForKey() {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD mode;
+  if (input == INVALID_HANDLE_VALUE || !GetConsoleMode(input, &mode)) {
+    std::getchar();
+    return;
+  }
+  FlushConsoleInputBuffer(input);
+  INPUT_RECORD record;
+  DWORD read;
+  while (ReadConsoleInputW(input, &record, 1, &read) && read == 1)
+    if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown) return;
+}
+
 }  // namespace velmora::batch::console

@@ -12,7 +12,8 @@ namespace velmora::batch {
 struct SheetFacts {
   Encoding encoding = Encoding::kUtf8;
   char separator = ',';
-  int header_line = 1;  // the header row's line in the input
+  int header_line = 1;         // the header row's line in the input
+  bool holds_results = false;  // a sheet this program wrote, read back
 };
 
 // A row that did not compute: where it is, the column of the cell that

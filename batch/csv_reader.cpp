@@ -9,11 +9,11 @@ namespace {
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 // Where the plain text of an unquoted cell ends.
-std::size_t PlainLength(std::string_view text) {
+std::size_t PlainLength(std::string_view text, char separator) {
   std::size_t i = 0;
   while (i < text.size()) {
     const char c = text[i];
-    if (c == ',' || c == '\n' || c == '\r') break;
+    if (c == separator || c == '\n' || c == '\r') break;
     ++i;
   }
   return i;
@@ -72,11 +72,11 @@ bool CsvReader::Scan(CsvRecord& record) {
         }
         continue;
       case State::kUnquoted: {
-        const std::size_t plain = PlainLength(text.substr(i));
+        const std::size_t plain = PlainLength(text.substr(i), separator_);
         record.LastCell().append(text.substr(i, plain));
         i += plain;
         if (i == text.size()) break;
-        if (text[i] == ',') {
+        if (text[i] == separator_) {
           record.AddCell();
           state_ = State::kCellStart;
         } else {

@@ -4,18 +4,20 @@
 #include <string_view>
 
 #include "csv_record.h"
-#include "decoded_input.h"
+#include "text_blocks.h"
 
 namespace velmora::batch {
 
-// Reads CSV as spreadsheets write it (RFC 4180): cells separated by commas;
-// a cell in double quotes may hold commas, line breaks and doubled quotes;
+// Reads CSV as spreadsheets write it (RFC 4180): cells separated by commas,
+// or by another separator (a semicolon, a tab); a cell in double quotes may
+// hold separators, line breaks and doubled quotes;
 // rows end with CRLF, LF or CR, the last one with or without its line break.
 // Lenient where spreadsheets differ: a quote inside an unquoted cell, or
 // text after a closing quote, is kept as text.
 class CsvReader {
  public:
-  explicit CsvReader(DecodedInput& input) : input_(input) {}
+  explicit CsvReader(TextBlocks& input, char separator = ',')
+      : input_(input), separator_(separator) {}
 
   // Reads the next row into `record`; false at the end of the input. Raises
   // BatchError for a quote that is never closed, naming the line it opens on.
@@ -24,7 +26,7 @@ class CsvReader {
  private:
   enum class State {
     kRowStart,      // nothing of the row read yet
-    kCellStart,     // after a comma
+    kCellStart,     // after a separator
     kUnquoted,      // inside a cell without quotes
     kQuoted,        // inside a quoted cell
     kQuoteInQuoted  // a quote inside a quoted cell: its end, or the first of two
@@ -35,7 +37,8 @@ class CsvReader {
   bool Scan(CsvRecord& record);
   void EndLine(char c);
 
-  DecodedInput& input_;
+  TextBlocks& input_;
+  char separator_;
   std::string_view block_;
   State state_ = State::kRowStart;
   int line_ = 1;                 // of the next character

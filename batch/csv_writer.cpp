@@ -8,24 +8,25 @@ namespace {
 
 // One pass over the cell; std::string_view::find_first_of would search the
 // four characters for each of the cell's.
-bool NeedsQuotes(std::string_view text) {
+bool NeedsQuotes(std::string_view text, char separator) {
   for (const char c : text)
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+    if (c == separator || c == '"' || c == '\r' || c == '\n') return true;
   return false;
 }
 
 }  // namespace
 
-CsvWriter::CsvWriter(ByteSink& sink, Encoding encoding, bool byte_order_mark)
-    : sink_(sink), encoding_(encoding) {
+CsvWriter::CsvWriter(ByteSink& sink, Encoding encoding, bool byte_order_mark, char separator)
+    : sink_(sink), encoding_(encoding), separator_(separator) {
   buffer_.reserve(kBlockSize + 4096);
-  if (byte_order_mark && encoding == Encoding::kUtf8) buffer_ = "\xEF\xBB\xBF";
+  // U+FEFF, which the UTF-16 encoders turn into their own marks.
+  if (byte_order_mark && encoding != Encoding::kGb18030) buffer_ = "\xEF\xBB\xBF";
 }
 
 void CsvWriter::AddCell(std::string_view text) {
-  if (row_started_) buffer_ += ',';
+  if (row_started_) buffer_ += separator_;
   row_started_ = true;
-  if (!NeedsQuotes(text)) {
+  if (!NeedsQuotes(text, separator_)) {
     buffer_.append(text);
     return;
   }
@@ -47,9 +48,13 @@ void CsvWriter::EndRow() {
 
 void CsvWriter::Flush() {
   std::string_view bytes = buffer_;
-  if (encoding_ == Encoding::kGb18030) {
+  if (encoding_ != Encoding::kUtf8) {
     encoded_.clear();
-    EncodeGb18030(buffer_, encoded_);
+    if (encoding_ == Encoding::kGb18030) {
+      EncodeGb18030(buffer_, encoded_);
+    } else {
+      EncodeUtf16(buffer_, encoding_ == Encoding::kUtf16Be, encoded_);
+    }
     bytes = encoded_;
   }
   sink_.Write(bytes);

@@ -9,12 +9,14 @@
 
 namespace velmora::batch {
 
-// Writes CSV rows through a large buffer: a cell is quoted when it holds a
-// comma, a quote or a line break; rows end with CRLF as RFC 4180 has them.
-// The text is UTF-8 (after a byte-order mark when asked for) or GB18030.
+// Writes CSV rows through a large buffer: cells between separators (commas,
+// or what the input had), a cell quoted when it holds the separator, a quote
+// or a line break; rows end with CRLF as RFC 4180 has them. The text is in
+// the encoding asked for; UTF-8 and UTF-16 after a byte-order mark when
+// asked for.
 class CsvWriter {
  public:
-  CsvWriter(ByteSink& sink, Encoding encoding, bool byte_order_mark);
+  CsvWriter(ByteSink& sink, Encoding encoding, bool byte_order_mark, char separator = ',');
 
   void AddCell(std::string_view text);
   void EndRow();
@@ -25,7 +27,8 @@ class CsvWriter {
   ByteSink& sink_;
   Encoding encoding_;
   std::string buffer_;   // UTF-8
-  std::string encoded_;  // the buffer in GB18030
+  std::string encoded_;  // the buffer in another encoding
+  char separator_;
   bool row_started_ = false;
 };
 

@@ -14,20 +14,20 @@ struct ColumnName {
   Column column;
   std::string_view chinese;
   std::string_view english;
-  // The units a header may name in brackets after the name (in lower case):
-  // the ones the window's fields take. None listed takes any bracket, for
-  // the state code has no unit.
-  std::array<std::string_view, 3> units;
+  // The units a header may name in brackets after the name (in lower case,
+  // also in Chinese): the ones the window's fields take. None listed takes
+  // any bracket, for the state code has no unit.
+  std::array<std::string_view, 4> units;
   std::string_view unit_shown;
 };
 
 constexpr ColumnName kColumnNames[] = {
-    {Column::kBore, "管径", "bore", {"mm"}, "mm"},
-    {Column::kTemperature1, "温度1", "t1", {"℃", "°c", "c"}, "℃"},
-    {Column::kTemperature2, "温度2", "t2", {"℃", "°c", "c"}, "℃"},
+    {Column::kBore, "管径", "bore", {"mm", "毫米"}, "mm"},
+    {Column::kTemperature1, "温度1", "t1", {"℃", "°c", "c", "摄氏度"}, "℃"},
+    {Column::kTemperature2, "温度2", "t2", {"℃", "°c", "c", "摄氏度"}, "℃"},
     {Column::kState, "状态", "state", {}, ""},
-    {Column::kDiffPressure, "差压", "dp", {"pa"}, "Pa"},
-    {Column::kFlow, "流量", "flow", {"t/h"}, "t/h"},
+    {Column::kDiffPressure, "差压", "dp", {"pa", "帕"}, "Pa"},
+    {Column::kFlow, "流量", "flow", {"t/h", "吨/小时"}, "t/h"},
 };
 
 const ColumnName& NameOf(Column column) { return kColumnNames[static_cast<std::size_t>(column)]; }
@@ -36,6 +36,13 @@ const ColumnName& NameOf(Column column) { return kColumnNames[static_cast<std::s
 
 std::string_view ColumnTitle(Column column, Language language) {
   return language == Language::kChinese ? NameOf(column).chinese : NameOf(column).english;
+}
+
+std::string ColumnHeading(Column column, Language language) {
+  std::string heading(ColumnTitle(column, language));
+  if (const std::string_view unit = NameOf(column).unit_shown; !unit.empty())
+    heading.append("(").append(unit).append(")");
+  return heading;
 }
 
 namespace {
@@ -96,8 +103,20 @@ std::optional<Column> ColumnNamed(std::string_view cell) {
   return std::nullopt;
 }
 
-HeaderColumns::HeaderColumns(const CsvRecord& header) {
+bool NamesNeededColumns(const CsvRecord& row) {
+  std::array<bool, kColumnCount> named{};
+  for (std::size_t i = 0; i < row.size(); ++i)
+    if (const std::optional<Column> column = ColumnNamed(row[i]))
+      named[static_cast<std::size_t>(*column)] = true;
+  const auto has = [&](Column column) { return named[static_cast<std::size_t>(column)]; };
+  return has(Column::kBore) && has(Column::kTemperature1) && has(Column::kTemperature2) &&
+         has(Column::kState) && (has(Column::kDiffPressure) || has(Column::kFlow));
+}
+
+HeaderColumns::HeaderColumns(const CsvRecord& header,
+                             const std::function<bool(std::size_t)>& ignored) {
   for (std::size_t i = 0; i < header.size(); ++i) {
+    if (ignored && ignored(i)) continue;
     const std::optional<Column> column = ColumnNamed(header[i]);
     if (!column) continue;
     // A figure in another unit would be read as if it were in the field's.

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,14 +33,23 @@ std::optional<Column> ColumnNamed(std::string_view cell);
 // The column's name as the program writes it: 管径 or bore, and so on.
 std::string_view ColumnTitle(Column column, Language language);
 
+// The name with the field's unit, as a heading: 管径(mm), 状态, dp(Pa).
+std::string ColumnHeading(Column column, Language language);
+
+// Whether a row names the columns a header needs: the bore, both
+// temperatures, the state code, and the differential pressure or the flow.
+bool NamesNeededColumns(const CsvRecord& row);
+
 // Where each column is in a header row.
 class HeaderColumns {
  public:
   // Raises BatchError (on the header's line) when the bore, a temperature,
   // the state code, or both differential pressure and flow are missing,
   // when a column is named twice, or named with a unit other than its
-  // field's (mm, ℃, Pa, t/h).
-  explicit HeaderColumns(const CsvRecord& header);
+  // field's (mm, ℃, Pa, t/h, or their Chinese names). The cells for which
+  // `ignored` is true (the results of a sheet read back) are not looked at.
+  explicit HeaderColumns(const CsvRecord& header,
+                         const std::function<bool(std::size_t)>& ignored = nullptr);
 
   std::optional<std::size_t> operator[](Column column) const {
     return index_[static_cast<std::size_t>(column)];

@@ -58,17 +58,22 @@ void RowRunner::Run(const CsvRecord& row, RowResult& result) {
   result = RowResult{};
   if (row.IsBlank()) return;
 
-  const auto fail = [&](const RowMessage& message) {
-    result.message = language_ == Language::kChinese ? message.chinese : message.english;
-    result.failed = true;
-  };
-  if (row.size() > header_size_) return fail(kTooManyCells);
-
   // A missing cell is an empty one.
   const auto cell = [&](Column column) -> std::string_view {
     const std::optional<std::size_t> at = columns_[column];
     return at && *at < row.size() ? row[*at] : std::string_view();
   };
+  if (!IsFilled(cell(Column::kBore)) && !IsFilled(cell(Column::kTemperature1)) &&
+      !IsFilled(cell(Column::kTemperature2)) && !IsFilled(cell(Column::kState))) {
+    result.skipped = true;
+    return;
+  }
+
+  const auto fail = [&](const RowMessage& message) {
+    result.message = language_ == Language::kChinese ? message.chinese : message.english;
+    result.failed = true;
+  };
+  if (row.size() > header_size_) return fail(kTooManyCells);
   bool find_flow = columns_.has(Column::kDiffPressure);
   if (columns_.has(Column::kDiffPressure) && columns_.has(Column::kFlow)) {
     const bool dp = IsFilled(cell(Column::kDiffPressure));
@@ -98,7 +103,10 @@ void RowRunner::Run(const CsvRecord& row, RowResult& result) {
   const auto& failure = std::get<flowmodel::CaseFailure>(outcome);
   result.code = std::to_string(flowmodel::NumberOf(failure.code));
   result.message = OnOneLine(flowmodel::MessageLines(failure));
-  if (failure.input) result.failed_column = ColumnOf(*failure.input, find_flow);
+  if (failure.input) {
+    result.failed_column = ColumnOf(*failure.input, find_flow);
+    result.message.insert(0, std::string(ColumnTitle(*result.failed_column, language_)) + ": ");
+  }
 }
 
 }  // namespace velmora::batch

@@ -22,6 +22,7 @@ struct RowResult {
   std::string message;                  // the window's message on one line, or the row's own
   std::optional<Column> failed_column;  // the cell whose reading failed, if one did
   bool failed = false;
+  bool skipped = false;  // no bore, temperatures or state: a totals or notes row
 };
 
 // Computes each row as the window would: the row's cells are the texts
@@ -33,6 +34,9 @@ class RowRunner {
   RowRunner(const HeaderColumns& columns, std::size_t header_size, Language language);
 
   // Blank rows are not computed: they give an empty result, not a failure.
+  // Nor are rows without a bore, temperatures and state code (a totals row,
+  // a note): they are skipped. A failure on reading one cell names its
+  // column before the window's message: "差压: 错误码13 ...".
   void Run(const CsvRecord& row, RowResult& result);
 
  private:

@@ -13,6 +13,7 @@ namespace velmora::batch {
 namespace {
 
 constexpr std::uint32_t kMaxCodePoint = 0x10FFFF;
+constexpr std::uint32_t kEuroSign = 0x20AC;
 
 // Length of the ASCII run at the start of `bytes`, eight bytes at a time.
 std::size_t AsciiPrefix(std::string_view bytes) {
@@ -124,6 +125,18 @@ const std::array<std::uint16_t, 0x10000>& TwoByteOf() {
   return *table;
 }
 
+// The code point of the well-formed UTF-8 sequence at `at`, which it steps
+// past.
+std::uint32_t NextCodePoint(std::string_view utf8, std::size_t& at) {
+  const auto b0 = static_cast<unsigned char>(utf8[at]);
+  const int length = b0 < 0x80 ? 1 : b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : 2;
+  std::uint32_t code_point = length == 1 ? b0 : b0 & (0x7F >> length);
+  for (int k = 1; k < length; ++k)
+    code_point = code_point << 6 | (static_cast<unsigned char>(utf8[at + k]) & 0x3F);
+  at += static_cast<std::size_t>(length);
+  return code_point;
+}
+
 void AppendFourByte(std::uint32_t index, std::string& out) {
   out += static_cast<char>(0x81 + index / 12600);
   out += static_cast<char>(0x30 + index / 1260 % 10);
@@ -178,7 +191,12 @@ CodecProgress DecodeGb18030(std::string_view bytes, bool at_end, std::string* ou
     if (i == bytes.size()) break;
     const std::size_t left = bytes.size() - i;
     const auto b1 = static_cast<unsigned char>(bytes[i]);
-    if (b1 == 0x80 || b1 == 0xFF) return {i, true};
+    if (b1 == 0x80) {
+      if (out) AppendUtf8(kEuroSign, *out);
+      ++i;
+      continue;
+    }
+    if (b1 == 0xFF) return {i, true};
     if (left < 2) {
       if (at_end) return {i, true};
       break;
@@ -217,14 +235,63 @@ void EncodeGb18030(std::string_view utf8, std::string& out) {
     out.append(utf8.substr(i, ascii));
     i += ascii;
     if (i == utf8.size()) break;
-    const auto b0 = static_cast<unsigned char>(utf8[i]);
-    const int length = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : 2;
-    std::uint32_t code_point = b0 & (0x7F >> length);
-    for (int k = 1; k < length; ++k)
-      code_point = code_point << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    AppendGb18030(code_point, out);
-    i += static_cast<std::size_t>(length);
+    AppendGb18030(NextCodePoint(utf8, i), out);
   }
+}
+
+CodecProgress DecodeUtf16(std::string_view bytes, bool big_endian, bool at_end, std::string& out) {
+  const auto unit_at = [&](std::size_t at) -> std::uint32_t {
+    const auto first = static_cast<unsigned char>(bytes[at]);
+    const auto second = static_cast<unsigned char>(bytes[at + 1]);
+    return big_endian ? (first << 8 | second) : (second << 8 | first);
+  };
+  std::size_t i = 0;
+  while (i + 2 <= bytes.size()) {
+    const std::uint32_t unit = unit_at(i);
+    if (unit < 0xD800 || unit > 0xDFFF) {
+      AppendUtf8(unit, out);
+      i += 2;
+      continue;
+    }
+    if (unit > 0xDBFF) return {i, true};  // a low surrogate first
+    if (i + 4 > bytes.size()) {
+      if (at_end) return {i, true};
+      return {i, false};
+    }
+    const std::uint32_t low = unit_at(i + 2);
+    if (low < 0xDC00 || low > 0xDFFF) return {i, true};
+    AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), out);
+    i += 4;
+  }
+  if (i < bytes.size() && at_end) return {i, true};  // half a unit at the end
+  return {i, false};
+}
+
+void EncodeUtf16(std::string_view utf8, bool big_endian, std::string& out) {
+  const auto append_unit = [&](std::uint32_t unit) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    out += big_endian ? high : low;
+    out += big_endian ? low : high;
+  };
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::uint32_t code_point = NextCodePoint(utf8, i);
+    if (code_point < 0x10000) {
+      append_unit(code_point);
+    } else {
+      append_unit(0xD800 + ((code_point - 0x10000) >> 10));
+      append_unit(0xDC00 + ((code_point - 0x10000) & 0x3FF));
+    }
+  }
+}
+
+std::string_view EncodingName(Encoding encoding) {
+  switch (encoding) {
+    case Encoding::kUtf8: return "UTF-8";
+    case Encoding::kGb18030: return "GB18030";
+    case Encoding::kUtf16Le: return "UTF-16LE";
+    case Encoding::kUtf16Be: return "UTF-16BE";
+  }
+  return {};
 }
 
 }  // namespace velmora::batch

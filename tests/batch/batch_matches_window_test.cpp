@@ -3,6 +3,7 @@
 // texts: the rows of one sheet go through the program, and each is typed
 // into the real window and computed with its button.
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,8 +89,9 @@ class BatchMatchesWindowTest : public QObject {
   void sameTextsAsTheWindow() {
     const QList<QStringList> rows = ProgramRows();
     QCOMPARE(rows.size(), std::size(kCases) + 1);
-    QCOMPARE(rows[0].join(','), QStringLiteral("bore,t1,t2,state,dp,flow,density,velocity,heat,"
-                                               "flow,dp,code,message"));
+    QCOMPARE(rows[0].join(','),
+             QStringLiteral("bore,t1,t2,state,dp,flow,density(kg/m3),velocity(m/s),heat(GJ/h),"
+                            "flow(t/h),dp(Pa),code,message"));
     ShownForm1 shown;
     for (std::size_t i = 0; i < std::size(kCases); ++i) {
       const Case& c = kCases[i];
@@ -124,7 +126,9 @@ class BatchMatchesWindowTest : public QObject {
       } else {
         QCOMPARE(shown.sink.messages.size(), 1);
         const QString shownMessage = shown.sink.messages.front();
-        QCOMPARE(message,
+        // A failure to read one cell names its column before the message.
+        static const QRegularExpression column(QStringLiteral("^(bore|t1|t2|state|dp|flow): "));
+        QCOMPARE(QString(message).remove(column),
                  QString(shownMessage).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
         // The code is the number the message box shows after 错误码, if any.
         const QString prefix = QStringLiteral("错误码");

@@ -36,13 +36,17 @@ const std::string kSheet =
     ",100,95,70,3,5abc\r\n";
 
 TEST(BlockBoundaries, ASheetReadInPiecesGivesWhatItGivesWhole) {
-  for (const Encoding encoding : {Encoding::kUtf8, Encoding::kGb18030}) {
+  for (const Encoding encoding :
+       {Encoding::kUtf8, Encoding::kGb18030, Encoding::kUtf16Le, Encoding::kUtf16Be}) {
     std::string input = kSheet;
     ConversionSettings settings = batchtest::PlainUtf8();
     settings.input_encoding = encoding;
     if (encoding == Encoding::kGb18030) {
       input.clear();
       EncodeGb18030(kSheet.substr(3), input);
+    } else if (encoding != Encoding::kUtf8) {
+      input.clear();
+      EncodeUtf16(kSheet, encoding == Encoding::kUtf16Be, input);  // from its byte-order mark
     }
     const std::string whole = batchtest::Convert(input, settings).output;
     ASSERT_NE(whole.find("33.0829"), std::string::npos);
@@ -52,6 +56,21 @@ TEST(BlockBoundaries, ASheetReadInPiecesGivesWhatItGivesWhole) {
       TrickleSource trickle(input, step);
       EXPECT_EQ(batchtest::Convert({}, settings, &trickle).output, whole);
     }
+  }
+}
+
+// The header is looked for ahead of the rows, in whatever pieces the input
+// comes: title rows above it, and semicolons between its cells.
+TEST(BlockBoundaries, TheHeaderIsFoundInPieces) {
+  std::string sheet = "\"标题, 第一行\"\r\n\r\n" + kSheet.substr(3);
+  std::ranges::replace(sheet, ',', ';');
+  const batchtest::Converted whole = batchtest::Convert(sheet, batchtest::PlainUtf8());
+  ASSERT_NE(whole.output.find("33.0829"), std::string::npos);
+  EXPECT_EQ(whole.summary.facts.header_line, 3);
+  for (std::size_t step : {1, 2, 5}) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    TrickleSource trickle(sheet, step);
+    EXPECT_EQ(batchtest::Convert({}, batchtest::PlainUtf8(), &trickle).output, whole.output);
   }
 }
 

@@ -55,23 +55,39 @@ TEST(HeaderNames, OtherUnitsAreRefused) {
         batchtest::Convert(std::string(header) + "\n100,95,70,1,1\n", batchtest::PlainUtf8()),
         BatchError);
   }
-  const std::string accepted =
-      "管径 (mm),温度1(℃),T2 [°C],状态(1/2/3),差压 (Pa),Flow (T/H)\n100,95,70,1,1000,\n";
-  EXPECT_EQ(batchtest::Convert(accepted, batchtest::PlainUtf8()).summary.failed_rows, 0u);
+  const std::string accepted[] = {
+      "管径 (mm),温度1(℃),T2 [°C],状态(1/2/3),差压 (Pa),Flow (T/H)\n100,95,70,1,1000,\n",
+      "管径(毫米),温度1(摄氏度),温度2（摄氏度）,状态,差压(帕),流量(吨/小时)\n100,95,70,1,,30\n",
+  };
+  for (const std::string& sheet : accepted) {
+    SCOPED_TRACE(sheet);
+    EXPECT_EQ(batchtest::Convert(sheet, batchtest::PlainUtf8()).summary.failed_rows, 0u);
+  }
 }
 
 BatchOptions Parse(std::vector<std::string> arguments) { return ParseOptions(arguments); }
 
 TEST(CommandLine, WhatItAsksFor) {
   const BatchOptions file = Parse({"--encoding=GB18030", "--no-bom", "-o", "out.csv", "数据.csv"});
-  EXPECT_EQ(file.input, "数据.csv");
+  EXPECT_EQ(file.inputs, std::vector<std::string>{"数据.csv"});
   EXPECT_EQ(file.output, "out.csv");
   EXPECT_EQ(file.encoding, Encoding::kGb18030);
   EXPECT_FALSE(file.byte_order_mark);
   EXPECT_FALSE(file.single_case);
+  EXPECT_FALSE(file.separator);
+  EXPECT_FALSE(file.check);
 
-  EXPECT_EQ(Parse({"-"}).input, "-");
-  EXPECT_EQ(Parse({"--header", "en", "--", "-o"}).input, "-o");
+  EXPECT_EQ(Parse({"-"}).inputs, std::vector<std::string>{"-"});
+  EXPECT_EQ(Parse({"--header", "en", "--", "-o"}).inputs, std::vector<std::string>{"-o"});
+  EXPECT_EQ(Parse({"a.csv", "--check", "b.csv"}).inputs,
+            (std::vector<std::string>{"a.csv", "b.csv"}));
+  EXPECT_TRUE(Parse({"--check", "a.csv"}).check);
+  EXPECT_EQ(Parse({"--encoding", "UTF-16", "a.csv"}).encoding, Encoding::kUtf16Le);
+  EXPECT_EQ(Parse({"--encoding", "utf-16be", "a.csv"}).encoding, Encoding::kUtf16Be);
+  for (const auto& [name, separator] : {std::pair{"comma", ','}, std::pair{"semicolon", ';'},
+                                        std::pair{"tab", '\t'}, std::pair{"|", '|'}}) {
+    EXPECT_EQ(Parse({"--separator", name, "a.csv"}).separator, separator);
+  }
   EXPECT_EQ(Parse({"--header", "en", "x.csv"}).language, Language::kEnglish);
   EXPECT_EQ(Parse({"x.csv", "--help"}).action, BatchOptions::Action::kHelp);
   EXPECT_EQ(Parse({"--version"}).action, BatchOptions::Action::kVersion);
@@ -92,7 +108,11 @@ TEST(CommandLine, MistakesAreRefused) {
       {"--encoding", "latin1", "x.csv"},
       {"--header", "fr", "x.csv"},
       {"--no-bom=1", "x.csv"},
-      {"a.csv", "b.csv"},
+      {"--check=yes", "x.csv"},
+      {"--separator", "colon", "x.csv"},
+      {"--separator", "\"", "x.csv"},
+      {"-o", "out.csv", "a.csv", "b.csv"},
+      {"a.csv", "-"},
       {"x.csv", "--bore", "100"},
       {"--bore", "100", "--t1", "95", "--t2", "70", "--dp", "1000"},
       {"--bore", "100", "--t1", "95", "--t2", "70", "--state", "1"},

@@ -53,10 +53,19 @@ TEST(Gb18030, KnownSequences) {
   }
 }
 
+// Code page 936 has one single byte above ASCII, which Windows writes for
+// € in a "GBK" file; € is written back as GB18030 has it.
+TEST(Gb18030, TheEuroOfCodePage936IsRead) {
+  EXPECT_EQ(Decoded("\x80"
+                    "5,\xA2\xE3"
+                    "5"),
+            "€5,€5");
+  EXPECT_EQ(Encoded("€"), "\xA2\xE3");
+}
+
 TEST(Gb18030, InvalidSequences) {
   const std::string invalid[] = {
-      "\x80",              // no single byte above ASCII
-      "\xFF",              //
+      "\xFF",              // no other single byte above ASCII
       "\x81\x20",          // a trail byte out of range
       "\x81\x30\x20\x30",  // four bytes with a bad third
       "\x84\x31\xA5\x30",  // past U+FFFF in the first planes
@@ -152,6 +161,40 @@ TEST(Gb18030, AgreesWithTheCLibrary) {
   EXPECT_GT(compared, 60000);
 }
 #endif
+
+std::string Utf16Decoded(std::string_view bytes, bool big_endian) {
+  std::string out;
+  const CodecProgress progress = DecodeUtf16(bytes, big_endian, true, out);
+  return progress.invalid ? "<invalid at " + std::to_string(progress.consumed) + ">" : out;
+}
+
+// Both byte orders, a pair of surrogates, and what is not UTF-16.
+TEST(Utf16, BothByteOrders) {
+  const std::string text = "a,管\xF0\xA0\x80\x87\r\n";  // U+20007 takes a surrogate pair
+  const std::string little{"a\0,\0\xA1\x7B\x40\xD8\x07\xDC\r\0\n\0", 14};
+  const std::string big{"\0a\0,\x7B\xA1\xD8\x40\xDC\x07\0\r\0\n", 14};
+  EXPECT_EQ(Utf16Decoded(little, false), text);
+  EXPECT_EQ(Utf16Decoded(big, true), text);
+  std::string encoded;
+  EncodeUtf16(text, false, encoded);
+  EXPECT_EQ(encoded, little);
+  encoded.clear();
+  EncodeUtf16(text, true, encoded);
+  EXPECT_EQ(encoded, big);
+
+  EXPECT_EQ(Utf16Decoded(std::string("a\0\x07\xDC", 4), false), "<invalid at 2>");  // a low half
+  EXPECT_EQ(Utf16Decoded(std::string("a\0\x40\xD8"
+                                     "b\0",
+                                     6),
+                         false),
+            "<invalid at 2>");
+  EXPECT_EQ(Utf16Decoded(std::string("a\0b", 3), false), "<invalid at 2>");  // half a unit
+  // Cut by the end of a block, a pair or a unit waits for the next one.
+  std::string out;
+  const CodecProgress cut = DecodeUtf16(std::string("a\0\x40\xD8\x07", 5), false, false, out);
+  EXPECT_FALSE(cut.invalid);
+  EXPECT_EQ(cut.consumed, 2u);
+}
 
 TEST(Utf8, WellFormedOnly) {
   struct Case {
