@@ -48,81 +48,128 @@ Language LanguageNamed(std::string_view name) {
   Usage("--header 只能是 zh 或 en", "--header takes zh or en");
 }
 
-}  // namespace
-
-BatchOptions ParseOptions(const std::vector<std::string>& arguments) {
-  BatchOptions options;
-  std::optional<std::string> bore, t1, t2, state, dp, flow;
-  // The options that give one case, each with the field text it sets.
-  const std::pair<std::string_view, std::optional<std::string>*> case_options[] = {
-      {"--bore", &bore},   {"--t1", &t1}, {"--t2", &t2},
-      {"--state", &state}, {"--dp", &dp}, {"--flow", &flow},
+// The command line taken apart: each option with its value, if it came
+// with one, and the files, in order.
+struct Arguments {
+  struct Option {
+    std::string name;
+    std::optional<std::string> value;
   };
+  std::vector<Option> options;
   std::vector<std::string> files;
-  bool only_files = false;
+};
 
+// The options that give one case, kept until all are read.
+struct CaseTexts {
+  std::optional<std::string> bore, t1, t2, state, dp, flow;
+  bool any() const { return bore || t1 || t2 || state || dp || flow; }
+};
+
+// What the options have said so far.
+struct Parsed {
+  BatchOptions options;
+  CaseTexts one;
+};
+
+// An option, its short form (empty when none), whether it takes a value
+// ("--name=value" or the next argument), and what it sets.
+struct OptionRule {
+  std::string_view name;
+  std::string_view short_name;
+  bool takes_value;
+  void (*apply)(Parsed& parsed, const std::string& name, const std::string& value);
+};
+
+template <std::optional<std::string> CaseTexts::*text>
+void SetCaseText(Parsed& parsed, const std::string&, const std::string& value) {
+  parsed.one.*text = value;
+}
+
+constexpr OptionRule kOptionRules[] = {
+    {"--help", "-h", false,
+     [](Parsed& p, const std::string&, const std::string&) {
+       p.options.action = BatchOptions::Action::kHelp;
+     }},
+    {"--version", "", false,
+     [](Parsed& p, const std::string&, const std::string&) {
+       p.options.action = BatchOptions::Action::kVersion;
+     }},
+    {"--output", "-o", true,
+     [](Parsed& p, const std::string& name, const std::string& value) {
+       // An empty name, say from an unset variable, must not fall back to
+       // standard output unnoticed.
+       if (value.empty()) Usage(name + " 后面的文件名为空", name + " needs a file name");
+       p.options.output = value;
+     }},
+    {"--encoding", "", true,
+     [](Parsed& p, const std::string&, const std::string& value) {
+       p.options.encoding = EncodingNamed(value);
+     }},
+    {"--no-bom", "", false,
+     [](Parsed& p, const std::string&, const std::string&) { p.options.byte_order_mark = false; }},
+    {"--header", "", true,
+     [](Parsed& p, const std::string&, const std::string& value) {
+       p.options.language = LanguageNamed(value);
+     }},
+    {"--separator", "", true,
+     [](Parsed& p, const std::string&, const std::string& value) {
+       p.options.separator = SeparatorNamed(value);
+     }},
+    {"--check", "", false,
+     [](Parsed& p, const std::string&, const std::string&) { p.options.check = true; }},
+    {"--bore", "", true, SetCaseText<&CaseTexts::bore>},
+    {"--t1", "", true, SetCaseText<&CaseTexts::t1>},
+    {"--t2", "", true, SetCaseText<&CaseTexts::t2>},
+    {"--state", "", true, SetCaseText<&CaseTexts::state>},
+    {"--dp", "", true, SetCaseText<&CaseTexts::dp>},
+    {"--flow", "", true, SetCaseText<&CaseTexts::flow>},
+};
+
+const OptionRule& RuleNamed(const std::string& name) {
+  const auto found = std::ranges::find_if(kOptionRules, [&](const OptionRule& rule) {
+    return rule.name == name || (!rule.short_name.empty() && rule.short_name == name);
+  });
+  if (found == std::end(kOptionRules)) Usage("不认识的选项 " + name, "unknown option " + name);
+  return *found;
+}
+
+// Splits the arguments into options and files: "-" alone is standard input,
+// and everything after "--" is a file.
+Arguments Split(const std::vector<std::string>& arguments) {
+  Arguments split;
+  bool only_files = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string_view argument = arguments[i];
+    const std::string& argument = arguments[i];
     if (only_files || argument == "-" || !argument.starts_with("-")) {
       if (argument.empty()) Usage("文件名为空", "the file name is empty");
-      files.emplace_back(argument);
+      split.files.push_back(argument);
       continue;
     }
     if (argument == "--") {
       only_files = true;
       continue;
     }
-    // "--name=value" or "--name value".
-    std::string name(argument);
-    std::optional<std::string> attached;
-    if (const std::size_t equals = name.find('='); equals != std::string::npos) {
-      attached = name.substr(equals + 1);
-      name.erase(equals);
+    Arguments::Option option{argument, std::nullopt};
+    if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
+      option.name = argument.substr(0, equals);
+      option.value = argument.substr(equals + 1);
     }
-    const auto value = [&]() -> std::string {
-      if (attached) return *attached;
-      if (i + 1 == arguments.size()) Usage(name + " 后面缺少值", name + " needs a value");
-      return arguments[++i];
-    };
-    const auto flag = [&] {
-      if (attached) Usage(name + " 不带值", name + " takes no value");
-    };
-
-    if (name == "-h" || name == "--help") {
-      flag();
-      options.action = BatchOptions::Action::kHelp;
-    } else if (name == "--version") {
-      flag();
-      options.action = BatchOptions::Action::kVersion;
-    } else if (name == "-o" || name == "--output") {
-      options.output = value();
-      // An empty name, say from an unset variable, must not fall back to
-      // standard output unnoticed.
-      if (options.output.empty()) Usage(name + " 后面的文件名为空", name + " needs a file name");
-    } else if (name == "--encoding") {
-      options.encoding = EncodingNamed(value());
-    } else if (name == "--no-bom") {
-      flag();
-      options.byte_order_mark = false;
-    } else if (name == "--header") {
-      options.language = LanguageNamed(value());
-    } else if (name == "--separator") {
-      options.separator = SeparatorNamed(value());
-    } else if (name == "--check") {
-      flag();
-      options.check = true;
-    } else if (const auto found = std::ranges::find_if(
-                   case_options, [&](const auto& option) { return option.first == name; });
-               found != std::end(case_options)) {
-      *found->second = value();
-    } else {
-      Usage("不认识的选项 " + name, "unknown option " + name);
+    const OptionRule& rule = RuleNamed(option.name);
+    if (!rule.takes_value && option.value)
+      Usage(option.name + " 不带值", option.name + " takes no value");
+    if (rule.takes_value && !option.value) {
+      if (i + 1 == arguments.size())
+        Usage(option.name + " 后面缺少值", option.name + " needs a value");
+      option.value = arguments[++i];
     }
+    split.options.push_back(std::move(option));
   }
-  if (options.action != BatchOptions::Action::kConvert) return options;
+  return split;
+}
 
-  const bool any_case_option = bore || t1 || t2 || state || dp || flow;
-  if (!files.empty() && any_case_option) {
+// What the files and the one-case options together can mean.
+void CheckInputs(BatchOptions& options, std::vector<std::string> files, const CaseTexts& one) {
+  if (!files.empty() && one.any()) {
     Usage("文件和 --bore 等选项不能一起用", "give a file or --bore etc., not both");
   }
   if (files.size() > 1) {
@@ -133,18 +180,30 @@ BatchOptions ParseOptions(const std::vector<std::string>& arguments) {
   }
   if (!files.empty()) {
     options.inputs = std::move(files);
-    return options;
+    return;
   }
-  if (!any_case_option) Usage("没有输入文件", "no input file");
-  if (!bore || !t1 || !t2 || !state) {
+  if (!one.any()) Usage("没有输入文件", "no input file");
+  if (!one.bore || !one.t1 || !one.t2 || !one.state) {
     Usage("一个算例需要 --bore、--t1、--t2 和 --state",
           "one case needs --bore, --t1, --t2 and --state");
   }
-  if (dp.has_value() == flow.has_value()) {
+  if (one.dp.has_value() == one.flow.has_value()) {
     Usage("一个算例需要 --dp 或 --flow 其中之一", "one case needs one of --dp and --flow");
   }
-  options.single_case = BatchOptions::Case{*bore, *t1, *t2, *state, dp, flow};
-  return options;
+  options.single_case =
+      BatchOptions::Case{*one.bore, *one.t1, *one.t2, *one.state, one.dp, one.flow};
+}
+
+}  // namespace
+
+BatchOptions ParseOptions(const std::vector<std::string>& arguments) {
+  Arguments split = Split(arguments);
+  Parsed parsed;
+  for (const Arguments::Option& option : split.options)
+    RuleNamed(option.name).apply(parsed, option.name, option.value.value_or(std::string()));
+  if (parsed.options.action == BatchOptions::Action::kConvert)
+    CheckInputs(parsed.options, std::move(split.files), parsed.one);
+  return parsed.options;
 }
 
 std::string HelpText() {
