@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -106,6 +107,8 @@ void BatchWindow::buildControls() {
     button->setAutoDefault(false);
   }
   add_button_->setShortcut(QKeySequence::Open);
+  auto* quit = new QShortcut(QKeySequence::Quit, this);
+  connect(quit, &QShortcut::activated, this, &QWidget::close);
   connect(add_button_, &QPushButton::clicked, this, &BatchWindow::chooseFiles);
   connect(cancel_button_, &QPushButton::clicked, this, &BatchWindow::cancel);
   connect(open_button_, &QPushButton::clicked, this, &BatchWindow::openResult);
