@@ -107,7 +107,8 @@ void BatchWindow::buildControls() {
     button->setAutoDefault(false);
   }
   add_button_->setShortcut(QKeySequence::Open);
-  auto* quit = new QShortcut(QKeySequence::Quit, this);
+  // Ctrl+Q on every system: Windows has no standard key to quit.
+  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
   connect(quit, &QShortcut::activated, this, &QWidget::close);
   connect(add_button_, &QPushButton::clicked, this, &BatchWindow::chooseFiles);
   connect(cancel_button_, &QPushButton::clicked, this, &BatchWindow::cancel);
