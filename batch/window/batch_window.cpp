@@ -146,6 +146,11 @@ void BatchWindow::buildControls() {
   status_label_->setObjectName(QStringLiteral("status"));
   status_label_->setAccessibleName(text(texts_.status_name));
   status_label_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  note_label_ = new QLabel(this);
+  note_label_->setObjectName(QStringLiteral("note"));
+  note_label_->setAccessibleName(text(texts_.note_name));
+  note_label_->setWordWrap(true);
+  note_label_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
 
   failed_list_ = new QTreeWidget(this);
   failed_list_->setObjectName(QStringLiteral("failedRows"));
@@ -175,6 +180,7 @@ void BatchWindow::buildControls() {
   layout->addWidget(files_label);
   layout->addWidget(file_list_, 3);
   layout->addWidget(progress_bar_);
+  layout->addWidget(note_label_);
   layout->addWidget(status_label_);
   layout->addWidget(failed_label);
   layout->addWidget(failed_list_, 2);
@@ -218,6 +224,7 @@ void BatchWindow::startNext() {
   if (busy_) return;
   for (std::size_t i = 0; i < files_.size(); ++i) {
     if (files_[i].state != State::kQueued) continue;
+    follow_running_ = !selected() || selected() == &files_[running_index_];
     running_index_ = i;
     QueuedFile& file = files_[i];
     if (IsSameFile(file.result, file.input)) {
@@ -266,8 +273,7 @@ void BatchWindow::askToReplace(QueuedFile& file) {
 
 void BatchWindow::start(QueuedFile& file) {
   showState(file, State::kRunning);
-  file_list_->setCurrentItem(file.item);
-  progress_bar_->setValue(0);
+  if (follow_running_) file_list_->setCurrentItem(file.item);
   status_label_->setText(text(texts_.working_on).arg(QFileInfo(file.input).fileName()));
   running_since_.start();
   const ConversionRequest request{file.input, file.result, texts_.sheet_language};
@@ -324,7 +330,8 @@ void BatchWindow::showProgress(const ConversionProgress& progress) {
   if (file == selected()) appendFailedRows(progress.new_failed_rows);
   if (progress.bytes_total <= 0) return;
   const double done = static_cast<double>(progress.bytes_read) / progress.bytes_total;
-  progress_bar_->setValue(static_cast<int>(done * kProgressSteps));
+  file->progress = static_cast<int>(done * kProgressSteps);
+  if (file == selected()) progress_bar_->setValue(file->progress);
   QString status = text(texts_.working_on).arg(QFileInfo(file->input).fileName());
   const qint64 elapsed = running_since_.elapsed();
   if (elapsed >= kRemainingTimeAfterMs && done > 0 && done < 1) {
@@ -346,7 +353,7 @@ void BatchWindow::showOutcome(const ConversionOutcome& outcome) {
       file->rows = outcome.rows;
       file->failed_rows = outcome.failed_rows;
       showCounts(*file);
-      progress_bar_->setValue(kProgressSteps);
+      file->progress = kProgressSteps;
       showState(*file, State::kDone, QDir::toNativeSeparators(file->result));
       break;
     case Result::kCancelled: showState(*file, State::kCancelled); break;
@@ -378,8 +385,10 @@ void BatchWindow::showState(QueuedFile& file, State state, const QString& note) 
     case State::kNotReplaced: name = texts_.not_replaced; break;
   }
   file.item->setText(kStatus, text(name));
+  file.note = note;
   file.item->setText(kNote, note);
   file.item->setToolTip(kNote, note);
+  if (&file == selected()) note_label_->setText(note);
   updateButtons();
 }
 
@@ -392,6 +401,8 @@ void BatchWindow::showCounts(const QueuedFile& file) {
 void BatchWindow::showSelectedFile() {
   failed_list_->clear();
   const QueuedFile* file = selected();
+  progress_bar_->setValue(file ? file->progress : 0);
+  note_label_->setText(file ? file->note : QString());
   if (file) appendFailedRows(file->listed_failed_rows);
   const bool more = file && file->failed_rows > file->listed_failed_rows.size();
   failed_note_->setText(text(texts_.only_first_failed).arg(ConversionWorker::kListedFailedRows));

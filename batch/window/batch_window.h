@@ -50,6 +50,8 @@ class BatchWindow : public QWidget {
     QString result;
     State state = State::kQueued;
     QTreeWidgetItem* item = nullptr;
+    int progress = 0;  // of kProgressSteps
+    QString note;      // where the result went, or why there is none
     qint64 rows = 0;
     qint64 failed_rows = 0;
     QList<FailedRow> listed_failed_rows;  // the first ConversionWorker::kListedFailedRows
@@ -80,6 +82,9 @@ class BatchWindow : public QWidget {
   std::vector<QueuedFile> files_;
   std::size_t running_index_ = 0;
   bool busy_ = false;  // a file runs, or the question about one is open
+  // The selection moves to the next file that starts only when it was on
+  // the one before, so that it stays where the user put it.
+  bool follow_running_ = true;
   QElapsedTimer running_since_;
 
   QThread worker_thread_;
@@ -91,6 +96,7 @@ class BatchWindow : public QWidget {
   QTreeWidget* file_list_ = nullptr;
   QProgressBar* progress_bar_ = nullptr;
   QLabel* status_label_ = nullptr;
+  QLabel* note_label_ = nullptr;
   QTreeWidget* failed_list_ = nullptr;
   QLabel* failed_note_ = nullptr;
   QPointer<QMessageBox> question_;

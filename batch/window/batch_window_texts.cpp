@@ -44,6 +44,7 @@ constexpr BatchWindowTexts kChinese{
     .failed_rows_name = "失败的行",
     .progress_name = "进度",
     .status_name = "状态",
+    .note_name = "说明",
 };
 
 constexpr BatchWindowTexts kEnglish{
@@ -89,6 +90,7 @@ constexpr BatchWindowTexts kEnglish{
     .failed_rows_name = "Failed rows",
     .progress_name = "Progress",
     .status_name = "Status",
+    .note_name = "Note",
 };
 
 }  // namespace

@@ -58,6 +58,7 @@ struct BatchWindowTexts {
   const char* failed_rows_name;
   const char* progress_name;
   const char* status_name;
+  const char* note_name;
 };
 
 // The texts for a system whose language is `locale`'s.
