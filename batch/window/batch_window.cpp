@@ -88,7 +88,7 @@ BatchWindow::BatchWindow(const BatchWindowTexts& texts, QWidget* parent)
 }
 
 BatchWindow::~BatchWindow() {
-  worker_->requestCancel();
+  cancel_running_->store(true);
   worker_thread_.quit();
   worker_thread_.wait();
 }
@@ -276,7 +276,8 @@ void BatchWindow::start(QueuedFile& file) {
   if (follow_running_) file_list_->setCurrentItem(file.item);
   status_label_->setText(text(texts_.working_on).arg(QFileInfo(file.input).fileName()));
   running_since_.start();
-  const ConversionRequest request{file.input, file.result, texts_.sheet_language};
+  cancel_running_ = std::make_shared<std::atomic<bool>>(false);
+  const ConversionRequest request{file.input, file.result, texts_.sheet_language, cancel_running_};
   QMetaObject::invokeMethod(
       worker_, [worker = worker_, request] { worker->convert(request); }, Qt::QueuedConnection);
   updateButtons();
@@ -292,7 +293,7 @@ void BatchWindow::cancel() {
     busy_ = false;
   }
   if (running()) {
-    worker_->requestCancel();
+    cancel_running_->store(true);
   } else {
     startNext();
   }
@@ -460,7 +461,7 @@ void BatchWindow::dropEvent(QDropEvent* event) {
 
 // Closing stops the file that runs: its result is not written.
 void BatchWindow::closeEvent(QCloseEvent* event) {
-  worker_->requestCancel();
+  cancel_running_->store(true);
   QWidget::closeEvent(event);
 }
 

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QThread>
 #include <QWidget>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 #include "batch_window_texts.h"
@@ -87,6 +89,8 @@ class BatchWindow : public QWidget {
   bool follow_running_ = true;
   QElapsedTimer running_since_;
 
+  // The flag that stops the sheet that runs (or ran last).
+  std::shared_ptr<std::atomic<bool>> cancel_running_ = std::make_shared<std::atomic<bool>>(false);
   QThread worker_thread_;
   ConversionWorker* worker_;  // lives in worker_thread_
 

@@ -81,17 +81,14 @@ ConversionOutcome Failure(ConversionOutcome::Result result, const QString& reaso
 
 }  // namespace
 
-void ConversionWorker::convert(const ConversionRequest& request) {
-  cancel_requested_.store(false);
-  emit finished(run(request));
-}
+void ConversionWorker::convert(const ConversionRequest& request) { emit finished(run(request)); }
 
 ConversionOutcome ConversionWorker::run(const ConversionRequest& request) {
   using Result = ConversionOutcome::Result;
   QFile input(request.input);
   if (!input.open(QIODevice::ReadOnly)) return Failure(Result::kCannotOpen, input.errorString());
   QSaveFile output(request.output);
-  ForwardingObserver observer(*this, cancel_requested_);
+  ForwardingObserver observer(*this, *request.cancel);
   try {
     DeviceSource source(input, /*read_twice=*/true);
     // Found here rather than by the engine, since the result is written in it.

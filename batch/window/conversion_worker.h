@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <memory>
 
 #include "conversion_observer.h"
 #include "sheet_language.h"
@@ -17,6 +18,9 @@ struct ConversionRequest {
   QString input;
   QString output;
   Language language = Language::kChinese;
+  // Set from any thread, it stops the conversion before its next row. One
+  // flag for each request, so that a cancel can never miss its sheet.
+  std::shared_ptr<std::atomic<bool>> cancel;
 };
 
 // How far a conversion has come, told a few times a second.
@@ -55,9 +59,6 @@ class ConversionWorker : public QObject {
   // complete, so a cancelled or failed conversion leaves no file behind.
   void convert(const velmora::batch::ConversionRequest& request);
 
-  // From any thread: the conversion under way stops before its next row.
-  void requestCancel() { cancel_requested_.store(true); }
-
  signals:
   void headerFound(const velmora::batch::SheetFacts& facts);
   void progressed(const velmora::batch::ConversionProgress& progress);
@@ -65,8 +66,6 @@ class ConversionWorker : public QObject {
 
  private:
   ConversionOutcome run(const ConversionRequest& request);
-
-  std::atomic<bool> cancel_requested_{false};
 };
 
 }  // namespace velmora::batch
