@@ -22,6 +22,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "failed_rows_list.h"
 #include "raw_bitmap.h"
 #include "result_path.h"
 
@@ -96,78 +97,20 @@ BatchWindow::~BatchWindow() {
 QString BatchWindow::text(const char* utf8) const { return QString::fromUtf8(utf8); }
 
 void BatchWindow::buildControls() {
-  add_button_ = new QPushButton(text(texts_.add_files), this);
-  add_button_->setObjectName(QStringLiteral("addFiles"));
-  cancel_button_ = new QPushButton(text(texts_.cancel), this);
-  cancel_button_->setObjectName(QStringLiteral("cancel"));
-  open_button_ = new QPushButton(text(texts_.open_result), this);
-  open_button_->setObjectName(QStringLiteral("openResult"));
-  for (QPushButton* button : {add_button_, cancel_button_, open_button_}) {
-    button->setAccessibleName(button->text().remove(QLatin1Char('&')));
-    button->setAutoDefault(false);
-  }
-  add_button_->setShortcut(QKeySequence::Open);
-  // Ctrl+Q on every system: Windows has no standard key to quit.
-  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
-  connect(quit, &QShortcut::activated, this, &QWidget::close);
-  connect(add_button_, &QPushButton::clicked, this, &BatchWindow::chooseFiles);
-  connect(cancel_button_, &QPushButton::clicked, this, &BatchWindow::cancel);
-  connect(open_button_, &QPushButton::clicked, this, &BatchWindow::openResult);
-
-  auto* hint = new QLabel(text(texts_.drop_hint), this);
-  hint->setWordWrap(true);
-
-  file_list_ = new QTreeWidget(this);
-  file_list_->setObjectName(QStringLiteral("files"));
-  file_list_->setAccessibleName(text(texts_.file_list_name));
-  file_list_->setRootIsDecorated(false);
-  file_list_->setUniformRowHeights(true);
-  QStringList file_columns;
-  for (const char* column : texts_.file_columns) file_columns.append(text(column));
-  file_list_->setHeaderLabels(file_columns);
-  file_list_->header()->setStretchLastSection(true);
-  // The figures' columns as narrow as their captions allow; the note takes the rest.
-  file_list_->header()->setMinimumSectionSize(40);
-  constexpr std::pair<int, int> kColumnWidths[] = {{kFileName, 220}, {kStatus, 90}, {kEncoding, 80},
-                                                   {kSeparator, 70}, {kHeader, 70}, {kRowsRead, 80},
-                                                   {kComputed, 80},  {kFailed, 60}};
-  for (const auto& [column, width] : kColumnWidths) file_list_->setColumnWidth(column, width);
-  connect(file_list_, &QTreeWidget::currentItemChanged, this, &BatchWindow::showSelectedFile);
-  connect(file_list_, &QTreeWidget::itemActivated, this, &BatchWindow::openResult);
-  auto* files_label = new QLabel(text(texts_.files_label), this);
-  files_label->setBuddy(file_list_);
-
-  progress_bar_ = new QProgressBar(this);
-  progress_bar_->setObjectName(QStringLiteral("progress"));
-  progress_bar_->setAccessibleName(text(texts_.progress_name));
-  progress_bar_->setRange(0, kProgressSteps);
-  progress_bar_->setValue(0);
-  status_label_ = new QLabel(this);
-  status_label_->setObjectName(QStringLiteral("status"));
-  status_label_->setAccessibleName(text(texts_.status_name));
-  status_label_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-  note_label_ = new QLabel(this);
-  note_label_->setObjectName(QStringLiteral("note"));
-  note_label_->setAccessibleName(text(texts_.note_name));
-  note_label_->setWordWrap(true);
-  note_label_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-
-  failed_list_ = new QTreeWidget(this);
-  failed_list_->setObjectName(QStringLiteral("failedRows"));
-  failed_list_->setAccessibleName(text(texts_.failed_rows_name));
-  failed_list_->setRootIsDecorated(false);
-  failed_list_->setUniformRowHeights(true);
-  QStringList failed_columns;
-  for (const char* column : texts_.failed_columns) failed_columns.append(text(column));
-  failed_list_->setHeaderLabels(failed_columns);
-  failed_list_->setColumnWidth(0, 70);
-  failed_list_->setColumnWidth(1, 90);
+  createButtons();
+  createFileList();
+  createProgress();
+  failed_list_ = new FailedRowsList(texts_, this);
   auto* failed_label = new QLabel(text(texts_.failed_rows_label), this);
   failed_label->setBuddy(failed_list_);
   failed_note_ = new QLabel(this);
   failed_note_->setObjectName(QStringLiteral("failedNote"));
   failed_note_->setWordWrap(true);
   failed_note_->hide();
+  auto* hint = new QLabel(text(texts_.drop_hint), this);
+  hint->setWordWrap(true);
+  auto* files_label = new QLabel(text(texts_.files_label), this);
+  files_label->setBuddy(file_list_);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add_button_);
@@ -191,6 +134,64 @@ void BatchWindow::buildControls() {
   setTabOrder(open_button_, file_list_);
   setTabOrder(file_list_, failed_list_);
   updateButtons();
+}
+
+void BatchWindow::createButtons() {
+  add_button_ = new QPushButton(text(texts_.add_files), this);
+  add_button_->setObjectName(QStringLiteral("addFiles"));
+  cancel_button_ = new QPushButton(text(texts_.cancel), this);
+  cancel_button_->setObjectName(QStringLiteral("cancel"));
+  open_button_ = new QPushButton(text(texts_.open_result), this);
+  open_button_->setObjectName(QStringLiteral("openResult"));
+  for (QPushButton* button : {add_button_, cancel_button_, open_button_}) {
+    button->setAccessibleName(button->text().remove(QLatin1Char('&')));
+    button->setAutoDefault(false);
+  }
+  add_button_->setShortcut(QKeySequence::Open);
+  // Ctrl+Q on every system: Windows has no standard key to quit.
+  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+  connect(quit, &QShortcut::activated, this, &QWidget::close);
+  connect(add_button_, &QPushButton::clicked, this, &BatchWindow::chooseFiles);
+  connect(cancel_button_, &QPushButton::clicked, this, &BatchWindow::cancel);
+  connect(open_button_, &QPushButton::clicked, this, &BatchWindow::openResult);
+}
+
+void BatchWindow::createFileList() {
+  file_list_ = new QTreeWidget(this);
+  file_list_->setObjectName(QStringLiteral("files"));
+  file_list_->setAccessibleName(text(texts_.file_list_name));
+  file_list_->setRootIsDecorated(false);
+  file_list_->setUniformRowHeights(true);
+  QStringList columns;
+  for (const char* column : texts_.file_columns) columns.append(text(column));
+  file_list_->setHeaderLabels(columns);
+  // The figures' columns as narrow as their captions allow; the note takes the rest.
+  file_list_->header()->setStretchLastSection(true);
+  file_list_->header()->setMinimumSectionSize(40);
+  constexpr std::pair<int, int> kColumnWidths[] = {{kFileName, 220}, {kStatus, 90}, {kEncoding, 80},
+                                                   {kSeparator, 70}, {kHeader, 70}, {kRowsRead, 80},
+                                                   {kComputed, 80},  {kFailed, 60}};
+  for (const auto& [column, width] : kColumnWidths) file_list_->setColumnWidth(column, width);
+  connect(file_list_, &QTreeWidget::currentItemChanged, this, &BatchWindow::showSelectedFile);
+  connect(file_list_, &QTreeWidget::itemActivated, this, &BatchWindow::openResult);
+}
+
+void BatchWindow::createProgress() {
+  progress_bar_ = new QProgressBar(this);
+  progress_bar_->setObjectName(QStringLiteral("progress"));
+  progress_bar_->setAccessibleName(text(texts_.progress_name));
+  progress_bar_->setRange(0, kProgressSteps);
+  progress_bar_->setValue(0);
+  const auto selectable = Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse;
+  note_label_ = new QLabel(this);
+  note_label_->setObjectName(QStringLiteral("note"));
+  note_label_->setAccessibleName(text(texts_.note_name));
+  note_label_->setWordWrap(true);
+  note_label_->setTextInteractionFlags(selectable);
+  status_label_ = new QLabel(this);
+  status_label_->setObjectName(QStringLiteral("status"));
+  status_label_->setAccessibleName(text(texts_.status_name));
+  status_label_->setTextInteractionFlags(selectable);
 }
 
 void BatchWindow::addFiles(const QStringList& paths) {
@@ -412,15 +413,7 @@ void BatchWindow::showSelectedFile() {
 }
 
 void BatchWindow::appendFailedRows(const QList<FailedRow>& rows) {
-  QList<QTreeWidgetItem*> items;
-  items.reserve(rows.size());
-  for (const FailedRow& row : rows) {
-    auto* item = new QTreeWidgetItem({QString::number(row.line), QString::fromStdString(row.column),
-                                      QString::fromStdString(row.message)});
-    item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-    items.append(item);
-  }
-  failed_list_->addTopLevelItems(items);
+  failed_list_->append(rows);
   const QueuedFile* file = selected();
   failed_note_->setVisible(file && file->failed_rows > file->listed_failed_rows.size());
 }

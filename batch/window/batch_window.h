@@ -23,6 +23,8 @@ class QTreeWidgetItem;
 
 namespace velmora::batch {
 
+class FailedRowsList;
+
 // The window for many cases: a queue of sheets converted one after another
 // off the window's thread, each with what was found in it, how far it has
 // come, its failed rows, and its result saved beside it.
@@ -60,6 +62,9 @@ class BatchWindow : public QWidget {
   };
 
   void buildControls();
+  void createButtons();
+  void createFileList();
+  void createProgress();
   void chooseFiles();
   void startNext();
   void askToReplace(QueuedFile& file);
@@ -101,7 +106,7 @@ class BatchWindow : public QWidget {
   QProgressBar* progress_bar_ = nullptr;
   QLabel* status_label_ = nullptr;
   QLabel* note_label_ = nullptr;
-  QTreeWidget* failed_list_ = nullptr;
+  FailedRowsList* failed_list_ = nullptr;
   QLabel* failed_note_ = nullptr;
   QPointer<QMessageBox> question_;
 };
