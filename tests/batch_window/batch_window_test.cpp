@@ -261,7 +261,9 @@ void BatchWindowTest::existingResultIsReplacedOnlyWhenAllowed() {
 // A workbook saved under a CSV name, between two sheets: it says what the
 // engine says, leaves nothing behind, and the queue goes on.
 void BatchWindowTest::fileThatIsNoSheetSaysWhy() {
-  const QByteArray workbook("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00\xff\xfe\x80\x81", 22);
+  // A zip's first bytes, as a workbook starts, then bytes in no encoding.
+  static constexpr char kWorkbookStart[] = "PK\x03\x04\x14\x00\x06\x00\x08\x00\xff\xfe\x80\x81";
+  const QByteArray workbook(kWorkbookStart, sizeof kWorkbookStart - 1);
   std::string engine_message;
   try {
     std::string ignored;
