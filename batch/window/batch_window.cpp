@@ -216,8 +216,10 @@ void BatchWindow::addFiles(const QStringList& paths) {
 }
 
 void BatchWindow::chooseFiles() {
-  const QStringList paths = QFileDialog::getOpenFileNames(this, text(texts_.choose_files),
-                                                          QString(), text(texts_.file_filter));
+  // The dialog opens where the last sheet came from.
+  const QString folder = files_.empty() ? QString() : QFileInfo(files_.back().input).absolutePath();
+  const QStringList paths = QFileDialog::getOpenFileNames(this, text(texts_.choose_files), folder,
+                                                          text(texts_.file_filter));
   if (!paths.isEmpty()) addFiles(paths);
 }
 
