@@ -2,6 +2,7 @@
 #include "batch_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCloseEvent>
 #include <QDesktopServices>
