@@ -22,9 +22,12 @@ check_tree() {
     fail "$root does not hold exactly the expected files (- missing, + unexpected)"
   fi
   [[ -x $root/bin/velmora ]] || fail "$root/bin/velmora is not executable"
-  if grep -qx 'bin/velmora-batch' "$expected"; then
-    [[ -x $root/bin/velmora-batch ]] || fail "$root/bin/velmora-batch is not executable"
-  fi
+  local program
+  for program in velmora-batch velmora-batch-window; do
+    if grep -qx "bin/$program" "$expected"; then
+      [[ -x $root/bin/$program ]] || fail "$root/bin/$program is not executable"
+    fi
+  done
 
   local png size info
   for png in "$root"/share/icons/hicolor/*/apps/*.png; do

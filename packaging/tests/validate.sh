@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Validates the installed menu entry and metainfo, and checks that what they
 # name is installed beside them.
-# Usage: validate.sh PREFIX APP_ID VERSION DISPLAY_NAME
+# Usage: validate.sh PREFIX APP_ID VERSION DISPLAY_NAME [BATCH_WINDOW_ID BATCH_WINDOW_NAME]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 prefix=$1 id=$2 version=$3 display_name=$4
+batch_id=${5:-} batch_name=${6:-}
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 
@@ -42,4 +43,18 @@ binary=$(element binary)
 [[ -x $prefix/bin/$binary ]] || fail "metainfo provides binary '$binary', which is not installed"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
 grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo has no default screenshot"
-echo "OK: menu entry and metainfo are valid and name installed files"
+
+# The batch window's own menu entry: the calculator's icon, and CSV files
+# given to it by the file manager's "Open with", several at once.
+if [[ -n $batch_id ]]; then
+  desktop=$prefix/share/applications/$batch_id.desktop
+  desktop-file-validate "$desktop"
+  exec_command=$(entry Exec)
+  [[ -x $prefix/bin/${exec_command%% *} ]] || fail "$batch_id: Exec=$exec_command is not an installed program"
+  [[ $exec_command == *' %F' ]] || fail "$batch_id: Exec=$exec_command takes no list of files"
+  [[ $(entry Icon) == "$id" ]] || fail "$batch_id: Icon=$(entry Icon), expected $id"
+  [[ ";$(entry MimeType)" == *";text/csv;"* ]] || fail "$batch_id: MimeType=$(entry MimeType) lacks text/csv"
+  [[ $(entry 'Name\[zh_CN\]') == "$batch_name" ]] ||
+    fail "$batch_id: the Chinese name is '$(entry 'Name\[zh_CN\]')', expected '$batch_name'"
+fi
+echo "OK: menu entries and metainfo are valid and name installed files"

@@ -4,6 +4,7 @@
 #   cpack --config <build dir>/CPackConfig.cmake
 #
 # Both hold one folder: velmora.exe, the console program velmora-batch.exe,
+# the batch window velmora-batch-window.exe,
 # the Qt and MinGW runtime DLLs, the Qt plugins the window loads (windows
 # platform, Vista style), Qt's zh_CN translation, qt.conf and the licences. The fallback faces for 宋体 and 方正姚体 are
 # compiled into the program, as on Linux.
@@ -13,7 +14,7 @@ set(qt_files
 
 install(TARGETS velmora RUNTIME DESTINATION .)
 if(VELMORA_BUILD_BATCH)
-  install(TARGETS velmora-batch RUNTIME DESTINATION .)
+  install(TARGETS velmora-batch velmora-batch-window RUNTIME DESTINATION .)
 endif()
 install(FILES ${qt_files} DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
@@ -88,6 +89,7 @@ set(VELMORA_NSIS_VERSION_QUAD ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.
 # tools/draw draws the finish page's picture.
 set(CPACK_NSIS_DEFINES "
   !define VELMORA_DISPLAY_NAME \"${VELMORA_DISPLAY_NAME}\"
+  !define VELMORA_BATCH_WINDOW_NAME \"${VELMORA_BATCH_WINDOW_NAME}\"
   !define VELMORA_COPYRIGHT \"${VELMORA_COPYRIGHT}\"
   !define VELMORA_VERSION \"${PROJECT_VERSION}\"
   !define VELMORA_VERSION_QUAD \"${VELMORA_NSIS_VERSION_QUAD}\"
