@@ -59,14 +59,6 @@ QStringList LocalFiles(const QMimeData* data) {
   return files;
 }
 
-const char* EncodingName(Encoding encoding) {
-  switch (encoding) {
-    case Encoding::kUtf8: return "UTF-8";
-    case Encoding::kGb18030: return "GB18030";
-  }
-  return "";
-}
-
 }  // namespace
 
 BatchWindow::BatchWindow(const BatchWindowTexts& texts, QWidget* parent)
@@ -315,7 +307,9 @@ void BatchWindow::showHeader(const SheetFacts& facts) {
   QueuedFile* file = running();
   if (!file) return;
   running_since_.start();  // the rows are read from here on
-  file->item->setText(kEncoding, text(EncodingName(facts.encoding)));
+  const std::string_view encoding = EncodingName(facts.encoding);
+  file->item->setText(kEncoding,
+                      QString::fromUtf8(encoding.data(), static_cast<qsizetype>(encoding.size())));
   const char* separator = facts.separator == ';'    ? texts_.semicolon
                           : facts.separator == '\t' ? texts_.tab
                           : facts.separator == ','  ? texts_.comma
