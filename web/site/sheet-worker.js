@@ -39,7 +39,8 @@ function velmoraSheetWorker() {
     const [kind, first, ...rest] = outcome.split(" ");
     if (kind === "ok") {
       self.postMessage({ result: new Blob(parts, { type: "text/csv" }),
-                         rows: Number(first), failedRows: Number(rest[0]) });
+                         rows: Number(first), failedRows: Number(rest[0]),
+                         memory: core.HEAPU8.length });
     } else {
       self.postMessage({ error: rest.join(" "), line: Number(first) });
     }

@@ -59,6 +59,8 @@
         status.textContent = "无法计算 " + where + ": " + message.error;
         return;
       }
+      // The module's memory after the conversion, for the benchmark.
+      status.dataset.memory = (message.memory / 1048576).toFixed(1) + " MiB";
       status.textContent = "共 " + message.rows + " 行，其中 " + message.failedRows + " 行未算出。";
       download.href = URL.createObjectURL(message.result);
       download.download = resultName(file.name);
