@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace flowmodel {
@@ -28,9 +29,16 @@ void IncrementDecimal(std::string& digits) {
 // the integer with halves away from zero.
 std::string ScaledDigits(double magnitude) {
   char buffer[32];
+#if defined(__cpp_lib_to_chars)
   const char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                   std::chars_format::scientific, kSignificantDigits - 1)
                         .ptr;
+#else
+  // A standard library without to_chars for doubles (Emscripten's): the C
+  // library's printf, which also converts exactly and breaks ties to even.
+  const char* end =
+      buffer + std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, magnitude);
+#endif
   // buffer holds d.dddddddddddddde±x
   std::string digits(1, buffer[0]);
   digits.append(buffer + 2, kSignificantDigits - 1);

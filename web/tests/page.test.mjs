@@ -38,9 +38,12 @@ async function closeBox(page) {
   return text;
 }
 
-// Clicks into a field (which selects its text) and types `text` a key at a
-// time, closing each warning as it comes; gives the warnings seen.
+// Enters a field by a click (which selects its text; a click into the field
+// that has the focus only moves the caret, so the focus leaves it first) and
+// types `text` a key at a time, closing each warning as it comes; gives the
+// warnings seen.
 async function typeInto(page, id, text) {
+  await page.$eval(`#${id}`, (field) => field.blur());
   await page.click(`#${id}`);
   const warnings = [];
   for (const key of text) {
@@ -113,7 +116,8 @@ test("start-up state and the mode switch", async () => {
     assert.equal(await page.evaluate(() => document.activeElement.id), "Text1-0");
     assert.deepEqual(await page.evaluate(() => [document.activeElement.selectionStart,
                                                 document.activeElement.selectionEnd]), [0, 1]);
-    assert.equal(await page.title(), "Velmora" + " ".repeat(74) + "Brenvik");
+    // The window's caption; a browser shows a title's run of spaces as one.
+    assert.equal(await page.title(), "Velmora Brenvik");
     const enabled = () => page.evaluate(() => ["Text1-7", "Text1-8", "Text1-9", "Text1-10",
       "Command1", "Command2"].map((id) => !document.getElementById(id).disabled));
     const checked = () => page.$$eval(".option-button input", (inputs) => inputs.map((i) => i.checked));
