@@ -82,8 +82,9 @@ double DecimalReader::Value() const {
     return zero;
   }
 #else
-  // A standard library without from_chars for doubles (Emscripten's): the C
-  // library's strtod, which rounds correctly too, gives inf or 0 out of range.
+  // A standard library without from_chars for doubles (Emscripten's): its C
+  // library's strtod rounds correctly too, reads "." whatever the locale
+  // (musl has no other), and gives inf or 0 out of range.
   text[length] = '\0';
   magnitude = std::strtod(text, nullptr);
   if (std::isinf(magnitude)) throw CalcError(ErrorCode::kOverflow);

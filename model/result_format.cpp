@@ -34,8 +34,9 @@ std::string ScaledDigits(double magnitude) {
                                   std::chars_format::scientific, kSignificantDigits - 1)
                         .ptr;
 #else
-  // A standard library without to_chars for doubles (Emscripten's): the C
-  // library's printf, which also converts exactly and breaks ties to even.
+  // A standard library without to_chars for doubles (Emscripten's): its C
+  // library's printf also converts exactly, breaks ties to even and writes
+  // "." whatever the locale (musl has no other).
   const char* end =
       buffer + std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, magnitude);
 #endif
