@@ -4,7 +4,7 @@
 import { readFileSync, writeFileSync, mkdtempSync, cpSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, open, serveSite } from "../../web/tests/browser.mjs";
+import { launch, open, serveSite, waitFor } from "../../web/tests/browser.mjs";
 
 const site = process.env.VELMORA_SITE;
 
@@ -21,7 +21,7 @@ async function firstPaint(url, waitReady) {
   const browser = await launch();
   try {
     await browser.page.goto(url);
-    if (waitReady) await browser.page.waitForFunction(() => document.documentElement.dataset.ready === "1");
+    if (waitReady) await waitFor(browser.page, () => document.documentElement.dataset.ready === "1");
     await browser.page.evaluate(() => document.fonts.ready);
     return await browser.page.evaluate(() => {
       const paint = performance.getEntriesByName("first-contentful-paint")[0];

@@ -65,8 +65,18 @@ export async function launch(viewport = { width: 1024, height: 768 }) {
   };
 }
 
+// Waits until `condition` holds in the page. Playwright's waitForFunction
+// polls by evaluating strings, which the page's Content-Security-Policy
+// forbids; each call of page.evaluate is allowed.
+export async function waitFor(page, condition, argument) {
+  for (;;) {
+    if (await page.evaluate(condition, argument)) return;
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
 // Opens the page and waits until the window is in its start-up state.
 export async function open(page, url) {
   await page.goto(url);
-  await page.waitForFunction(() => document.documentElement.dataset.ready === "1");
+  await waitFor(page, () => document.documentElement.dataset.ready === "1");
 }

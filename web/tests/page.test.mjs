@@ -9,7 +9,7 @@ import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { launch, open, serveSite, site } from "./browser.mjs";
+import { launch, open, serveSite, waitFor } from "./browser.mjs";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "../..");
 const out = process.env.VELMORA_WEB_OUT || mkdtempSync(join(tmpdir(), "velmora-web-"));
@@ -34,7 +34,7 @@ async function closeBox(page) {
   const text = await boxText(page);
   assert.notEqual(text, null, "a message box is shown");
   await page.keyboard.press("Enter");
-  await page.waitForFunction(() => !document.getElementById("message-box").open);
+  await waitFor(page, () => !document.getElementById("message-box").open);
   return text;
 }
 
@@ -301,7 +301,7 @@ test("a CSV dropped or chosen gives the bytes velmora-batch writes", async () =>
     // A sheet the engine cannot read: its own words and line.
     const bad = join(batchData, "unclosed_quote.csv");
     await dropFile(page, bad);
-    await page.waitForFunction(() => document.getElementById("sheet-status").textContent.startsWith("无法计算"));
+    await waitFor(page, () => document.getElementById("sheet-status").textContent.startsWith("无法计算"));
     const status = await page.$eval("#sheet-status", (s) => s.textContent);
     if (process.env.VELMORA_BATCH) {
       const run = spawnSync(process.env.VELMORA_BATCH, [bad]);
