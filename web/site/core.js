@@ -8,25 +8,55 @@ const velmoraCore = (() => {
   let core = null;
   const ready = createVelmoraCore().then((module) => { core = module; });
 
+  // Scratch memory in the module for the texts of one call, kept from call
+  // to call and grown when a text needs more: three bytes of UTF-8 at most
+  // for each UTF-16 unit of a JavaScript string.
+  let scratch = 0, scratchSize = 0;
+  function reserve(size) {
+    if (size <= scratchSize) return;
+    if (scratch) core._velmora_free(scratch);
+    scratchSize = Math.max(size, 2 * scratchSize, 256);
+    scratch = core._velmora_allocate(scratchSize);
+  }
+
   // Runs `use` with the UTF-8 bytes of `texts` one after another in the
-  // module's memory, and their lengths.
+  // module's memory, and their lengths after them.
   function withTexts(texts, use) {
-    const bytes = texts.map((text) => encoder.encode(text));
-    const total = bytes.reduce((sum, b) => sum + b.length, 0);
-    const data = core._velmora_allocate(total);
-    const lengths = core._velmora_allocate(4 * bytes.length);
-    try {
-      let at = data;
-      bytes.forEach((b, i) => {
-        core.HEAPU8.set(b, at);
-        at += b.length;
-        core.HEAP32[(lengths >> 2) + i] = b.length;
-      });
-      return use(data, lengths);
-    } finally {
-      core._velmora_free(lengths);
-      core._velmora_free(data);
+    let most = 4 * texts.length;
+    for (const text of texts) most += 3 * text.length;
+    reserve(most + 3);
+    const heap = core.HEAPU8;
+    const lengths = (scratch + most - 4 * texts.length + 3) & ~3;
+    let at = scratch;
+    texts.forEach((text, i) => {
+      const written = writeUtf8(text, heap, at, lengths);
+      core.HEAP32[(lengths >> 2) + i] = written;
+      at += written;
+    });
+    return use(scratch, lengths);
+  }
+
+  // Typed numbers are ASCII: a plain loop writes them faster than the
+  // encoder, which takes any other text.
+  function writeUtf8(text, heap, at, end) {
+    for (let i = 0; i < text.length; ++i) {
+      const unit = text.charCodeAt(i);
+      if (unit >= 0x80) return encoder.encodeInto(text, heap.subarray(at, end)).written;
+      heap[at + i] = unit;
     }
+    return text.length;
+  }
+
+  const decoder = new TextDecoder();
+  // The NUL-terminated UTF-8 text at `address`; results are ASCII.
+  function readUtf8(address) {
+    const heap = core.HEAPU8;
+    let end = address, ascii = true;
+    for (; heap[end] !== 0; ++end) {
+      if (heap[end] >= 0x80) ascii = false;
+    }
+    return ascii ? String.fromCharCode.apply(null, heap.subarray(address, end))
+                 : decoder.decode(heap.subarray(address, end));
   }
 
   return {
@@ -41,7 +71,7 @@ const velmoraCore = (() => {
     // with the message box's lines joined by CR LF as the window gets them.
     calculate(findFlow, texts) {
       const answer = withTexts(texts, (data, lengths) =>
-        core.UTF8ToString(core._velmora_calculate(findFlow ? 1 : 0, data, lengths)));
+        readUtf8(core._velmora_calculate(findFlow ? 1 : 0, data, lengths)));
       const body = answer.slice(2);
       return answer[0] === "R" ? { results: body.split("\n") } : { message: body };
     },

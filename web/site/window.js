@@ -78,6 +78,17 @@ const velmoraWindow = (() => {
       field.setRangeText(text, field.selectionStart, field.selectionEnd, "end");
       field.dispatchEvent(new Event("input", { bubbles: true }));
     });
+    // Text dropped on a field follows the paste rule, at the point of the drop.
+    field.addEventListener("drop", (event) => {
+      const text = event.dataTransfer.getData("text/plain");
+      if (!text) return;
+      event.preventDefault();
+      const at = document.caretPositionFromPoint?.(event.clientX, event.clientY);
+      const offset = at && at.offsetNode === field ? at.offset : field.value.length;
+      field.focus();
+      field.setRangeText(pastedText(text), offset, offset, "end");
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+    });
   }
 
   // ---- modes ----
