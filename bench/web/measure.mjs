@@ -36,12 +36,12 @@ const median = (xs) => xs.sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 const baseline = baselineSite();
 const paints = { page: [], baseline: [] };
-for (let i = 0; i < 5; ++i) {
+for (let i = 0; i < 9; ++i) {
   paints.page.push(await firstPaint("file://" + join(site, "index.html"), true));
   paints.baseline.push(await firstPaint("file://" + join(baseline, "baseline.html"), false));
 }
 const pagePaint = median(paints.page), basePaint = median(paints.baseline);
-console.log(`  first contentful paint, median of 5: page ${pagePaint.toFixed(1)} ms, ` +
+console.log(`  first contentful paint, median of 9: page ${pagePaint.toFixed(1)} ms, ` +
             `same page without scripts ${basePaint.toFixed(1)} ms (ratio ${(pagePaint / basePaint).toFixed(2)})`);
 
 const browser = await launch();
