@@ -23,10 +23,13 @@ async function firstPaint(url, waitReady) {
     await browser.page.goto(url);
     if (waitReady) await waitFor(browser.page, () => document.documentElement.dataset.ready === "1");
     await browser.page.evaluate(() => document.fonts.ready);
-    return await browser.page.evaluate(() => {
-      const paint = performance.getEntriesByName("first-contentful-paint")[0];
-      return paint ? paint.startTime : NaN;
-    });
+    // The entry comes once the browser has reported the paint.
+    return await browser.page.evaluate(() => new Promise((resolve) => {
+      new PerformanceObserver((list) => {
+        const paint = list.getEntriesByName("first-contentful-paint")[0];
+        if (paint) resolve(paint.startTime);
+      }).observe({ type: "paint", buffered: true });
+    }));
   } finally {
     await browser.close();
   }
