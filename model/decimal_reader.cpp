@@ -81,14 +81,16 @@ double DecimalReader::Value() const {
     if (e > 0) throw CalcError(ErrorCode::kOverflow);
     return zero;
   }
-#else
-  // A standard library without from_chars for doubles (Emscripten's): its C
+#elif defined(__EMSCRIPTEN__)
+  // Emscripten's standard library has no from_chars for doubles; its C
   // library's strtod rounds correctly too, reads "." whatever the locale
   // (musl has no other), and gives inf or 0 out of range.
   text[length] = '\0';
   magnitude = std::strtod(text, nullptr);
   if (std::isinf(magnitude)) throw CalcError(ErrorCode::kOverflow);
   if (magnitude == 0.0) return zero;
+#else
+#error "needs std::from_chars for double"
 #endif
   return negative_ ? -magnitude : magnitude;
 }

@@ -33,12 +33,14 @@ std::string ScaledDigits(double magnitude) {
   const char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                   std::chars_format::scientific, kSignificantDigits - 1)
                         .ptr;
-#else
-  // A standard library without to_chars for doubles (Emscripten's): its C
+#elif defined(__EMSCRIPTEN__)
+  // Emscripten's standard library has no to_chars for doubles; its C
   // library's printf also converts exactly, breaks ties to even and writes
   // "." whatever the locale (musl has no other).
   const char* end =
       buffer + std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, magnitude);
+#else
+#error "needs std::to_chars for double"
 #endif
   // buffer holds d.dddddddddddddde±x
   std::string digits(1, buffer[0]);
