@@ -283,7 +283,16 @@ async function downloaded(page) {
 async function checkSheets(page) {
   const many = join(out, "many-readings.csv");
   writeFileSync(many, makeSheet(30000));  // over two of the engine's 1 MiB blocks
-  for (const [file, how] of [[join(batchData, "worked_examples.csv"), "drop"], [many, "choose"]]) {
+  const sheets = [[join(batchData, "worked_examples.csv"), "drop"], [many, "choose"]];
+  if (process.env.VELMORA_BATCH) {
+    // As a spreadsheet on a Chinese Windows saves it: GB18030, found by itself.
+    const gb18030 = join(out, "readings-gb18030.csv");
+    execFileSync("/usr/bin/python3", ["-c",
+      "import sys; open(sys.argv[2], 'wb').write(open(sys.argv[1], encoding='utf-8').read().encode('gb18030'))",
+      join(batchData, "worked_examples.csv"), gb18030]);
+    sheets.push([gb18030, "drop"]);
+  }
+  for (const [file, how] of sheets) {
     if (how === "drop") await dropFile(page, file);
     else await page.setInputFiles("#sheet-file", file);
     const { name, bytes } = await downloaded(page);
