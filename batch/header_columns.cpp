@@ -123,7 +123,7 @@ HeaderColumns::HeaderColumns(const CsvRecord& header,
     const std::string unit = SplitHeader(header[i]).unit;
     const ColumnName& entry = NameOf(*column);
     if (!unit.empty() && !entry.units.front().empty() &&
-        std::ranges::find(entry.units, unit) == entry.units.end()) {
+        std::find(entry.units.begin(), entry.units.end(), unit) == entry.units.end()) {
       const std::string cell(header[i]);
       const std::string shown(entry.unit_shown);
       throw BatchError::InInput(header.line(), "表头 " + cell + " 的单位应为 " + shown,

@@ -2,6 +2,8 @@
 #include "model/decimal_reader.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 #include "model/calc_error.h"
@@ -75,11 +77,23 @@ double DecimalReader::Value() const {
   const auto written = std::to_chars(text + length, text + sizeof text, last_digit_exponent);
   length = static_cast<int>(written.ptr - text);
 
+#if defined(__cpp_lib_to_chars)
   const auto parsed = std::from_chars(text, text + length, magnitude);
   if (parsed.ec == std::errc::result_out_of_range) {
     if (e > 0) throw CalcError(ErrorCode::kOverflow);
     return zero;
   }
+#elif defined(__EMSCRIPTEN__)
+  // Emscripten's standard library has no from_chars for doubles; its C
+  // library's strtod rounds correctly too, reads "." whatever the locale
+  // (musl has no other), and gives inf or 0 out of range.
+  text[length] = '\0';
+  magnitude = std::strtod(text, nullptr);
+  if (std::isinf(magnitude)) throw CalcError(ErrorCode::kOverflow);
+  if (magnitude == 0.0) return zero;
+#else
+#error "needs std::from_chars for double"
+#endif
   return negative_ ? -magnitude : magnitude;
 }
 

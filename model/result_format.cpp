@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace flowmodel {
@@ -28,9 +29,19 @@ void IncrementDecimal(std::string& digits) {
 // the integer with halves away from zero.
 std::string ScaledDigits(double magnitude) {
   char buffer[32];
+#if defined(__cpp_lib_to_chars)
   const char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                   std::chars_format::scientific, kSignificantDigits - 1)
                         .ptr;
+#elif defined(__EMSCRIPTEN__)
+  // Emscripten's standard library has no to_chars for doubles; its C
+  // library's printf also converts exactly, breaks ties to even and writes
+  // "." whatever the locale (musl has no other).
+  const char* end =
+      buffer + std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, magnitude);
+#else
+#error "needs std::to_chars for double"
+#endif
   // buffer holds d.dddddddddddddde±x
   std::string digits(1, buffer[0]);
   digits.append(buffer + 2, kSignificantDigits - 1);
