@@ -54,7 +54,7 @@ std::optional<std::size_t> HeaderAmong(const std::vector<CsvRecord>& rows) {
     std::vector<CsvRecord> rows = FirstRows(text, true, separator);
     rows.resize(std::min(rows.size(), kHeaderSearchRows));
     const auto filled =
-        std::ranges::find_if(rows, [](const CsvRecord& row) { return !row.IsBlank(); });
+        std::find_if(rows.begin(), rows.end(), [](const CsvRecord& row) { return !row.IsBlank(); });
     if (filled != rows.end() && (!best || filled->size() > best->size())) best = *filled;
   }
   if (!best) throw BatchError::InInput(1, "没有表头", "no header row");
@@ -101,8 +101,8 @@ HeaderPlace FindHeader(TextBlocks& text, std::optional<char> separator, std::str
     // A separator that has not yet seen the rows above the header found
     // might find one higher up.
     const std::size_t needed = found ? found->rows_above + 1 : kHeaderSearchRows;
-    const bool undecided =
-        std::ranges::any_of(tried, [&](const Tried& t) { return !t.header && t.rows < needed; });
+    const bool undecided = std::any_of(
+        tried.begin(), tried.end(), [&](const Tried& t) { return !t.header && t.rows < needed; });
     if (found && (!undecided || enough)) return *found;
     if (enough) NoHeader(read_ahead, separators);
     read_more();
