@@ -316,9 +316,12 @@ TEST(CsvCases, AnObserverFollowsTheConversion) {
   EXPECT_EQ(converted.summary.computed_rows, 1u);
   EXPECT_FALSE(converted.summary.cancelled);
 
+  // Stopped between rows: with the encoding given, the observer is asked
+  // only there.
   Follower stopping;
   stopping.stop_after = 2;
   settings.observer = &stopping;
+  settings.input_encoding = Encoding::kUtf8;
   const batchtest::Converted stopped =
       Convert("bore,t1,t2,state,dp\n1,1,1,1,1\n2,2,2,2,2\n3,3,3,3,3\n", settings);
   EXPECT_TRUE(stopped.summary.cancelled);
@@ -328,6 +331,7 @@ TEST(CsvCases, AnObserverFollowsTheConversion) {
   Follower at_once;
   at_once.stop_after = 0;
   settings.observer = &at_once;
+  settings.input_encoding.reset();
   const batchtest::Converted not_begun = Convert("bore,t1,t2,state,dp\n1,1,1,1,1\n", settings);
   EXPECT_TRUE(not_begun.summary.cancelled);
   EXPECT_FALSE(at_once.header_found);
