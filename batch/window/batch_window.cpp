@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -74,7 +75,7 @@ BatchWindow::BatchWindow(const BatchWindowTexts& texts, QWidget* parent)
   setWindowIcon(icon);
   setAcceptDrops(true);
   buildControls();
-  resize(920, 600);
+  resize(1000, 620);
 
   worker_->moveToThread(&worker_thread_);
   connect(&worker_thread_, &QThread::finished, worker_, &QObject::deleteLater);
@@ -168,13 +169,34 @@ void BatchWindow::createFileList() {
   QStringList columns;
   for (const char* column : texts_.file_columns) columns.append(text(column));
   file_list_->setHeaderLabels(columns);
-  // The figures' columns as narrow as their captions allow; the note takes the rest.
+  // Each short column as wide as its caption or its widest usual text,
+  // whatever the language and the font; the note takes the rest.
   file_list_->header()->setStretchLastSection(true);
   file_list_->header()->setMinimumSectionSize(40);
-  constexpr std::pair<int, int> kColumnWidths[] = {
-      {kFileName, 200}, {kStatus, 80},   {kEncoding, 70}, {kSeparator, 60}, {kHeader, 60},
-      {kRowsRead, 70},  {kComputed, 70}, {kFailed, 50},   {kSkipped, 50},   {kDiffering, 70}};
-  for (const auto& [column, width] : kColumnWidths) file_list_->setColumnWidth(column, width);
+  const QString many_rows = QStringLiteral("1000000");
+  const std::pair<int, QStringList> kUsualTexts[] = {
+      {kStatus,
+       {text(texts_.queued), text(texts_.running), text(texts_.done), text(texts_.cancelled),
+        text(texts_.failed)}},
+      {kEncoding, {QStringLiteral("GB18030"), QStringLiteral("UTF-16LE")}},
+      {kSeparator, {text(texts_.comma), text(texts_.semicolon), text(texts_.tab)}},
+      {kHeader, {text(texts_.header_line).arg(20)}},
+      {kRowsRead, {many_rows}},
+      {kComputed, {many_rows}},
+      {kFailed, {many_rows}},
+      {kSkipped, {many_rows}},
+      {kDiffering, {many_rows}},
+  };
+  const QFontMetrics cell_metrics = file_list_->fontMetrics();
+  const QFontMetrics caption_metrics = file_list_->header()->fontMetrics();
+  constexpr int kCellMargins = 14;
+  file_list_->setColumnWidth(kFileName, 180);
+  for (const auto& [column, usual] : kUsualTexts) {
+    int width = caption_metrics.horizontalAdvance(columns[column]);
+    for (const QString& sample : usual)
+      width = std::max(width, cell_metrics.horizontalAdvance(sample));
+    file_list_->setColumnWidth(column, width + kCellMargins);
+  }
   connect(file_list_, &QTreeWidget::currentItemChanged, this, &BatchWindow::showSelectedFile);
   connect(file_list_, &QTreeWidget::itemActivated, this, &BatchWindow::openResult);
 }
@@ -394,6 +416,7 @@ void BatchWindow::showState(QueuedFile& file, State state, const QString& note) 
     case State::kNotReplaced: name = texts_.not_replaced; break;
   }
   file.item->setText(kStatus, text(name));
+  file.item->setToolTip(kStatus, text(name));
   file.note = note;
   file.item->setText(kNote, note);
   file.item->setToolTip(kNote, note);
