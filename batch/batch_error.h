@@ -16,7 +16,11 @@ class BatchError : public std::runtime_error {
   enum class Where { kCommandLine, kInput, kOutput };
 
   BatchError(Where where, int line, const std::string& chinese, const std::string& english)
-      : std::runtime_error(chinese + " (" + english + ")"), where_(where), line_(line) {}
+      : std::runtime_error(chinese + " (" + english + ")"),
+        where_(where),
+        line_(line),
+        chinese_(chinese),
+        english_(english) {}
 
   static BatchError InInput(int line, const std::string& chinese, const std::string& english) {
     return BatchError(Where::kInput, line, chinese, english);
@@ -28,10 +32,15 @@ class BatchError : public std::runtime_error {
 
   Where where() const noexcept { return where_; }
   int line() const noexcept { return line_; }
+  // The two halves of what(), for a window that speaks one language.
+  const std::string& chinese() const noexcept { return chinese_; }
+  const std::string& english() const noexcept { return english_; }
 
  private:
   Where where_;
   int line_;
+  std::string chinese_;
+  std::string english_;
 };
 
 }  // namespace velmora::batch

@@ -24,6 +24,21 @@ struct FailedRow {
   std::string message;
 };
 
+// What became of a row below the header.
+enum class RowKind {
+  kComputed,
+  kFailed,
+  kSkipped,  // no bore, temperatures or state: a totals or notes row
+  kBlank,
+};
+
+// A row whose old results differ from the new ones, with the check cell
+// written for it ("流量(t/h) 原为 33.0828").
+struct DifferingRow {
+  int line = 0;
+  std::string differences;
+};
+
 // Follows a conversion as it goes, for a window that shows it. Every call
 // comes from the thread that converts.
 class ConversionObserver {
@@ -32,9 +47,14 @@ class ConversionObserver {
   virtual void HeaderFound(const SheetFacts& /*facts*/) {}
   // Bytes of the input read so far, of `bytes_total` (0 when not known).
   virtual void Progressed(std::size_t /*bytes_read*/, std::size_t /*bytes_total*/) {}
+  // Each row once it is written, after RowFailed for a failed one.
+  virtual void RowRead(RowKind /*kind*/) {}
   virtual void RowFailed(const FailedRow& /*row*/) {}
-  // Asked between rows; true ends the conversion early (the summary says
-  // so, and the output holds only part of the rows).
+  // With ConversionSettings::check, each row whose old results differ.
+  virtual void RowDiffers(const DifferingRow& /*row*/) {}
+  // Asked between rows, and between the blocks of the first pass that
+  // finds the encoding; true ends the conversion early (the summary says
+  // so, and the output holds only part of the rows, or none).
   virtual bool CancelRequested() { return false; }
 };
 

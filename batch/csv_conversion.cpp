@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "csv_conversion.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,11 +17,21 @@
 namespace velmora::batch {
 namespace {
 
-Encoding InputEncoding(ByteSource& input, const ConversionSettings& settings) {
-  if (settings.input_encoding) return *settings.input_encoding;
-  const Encoding found = DetectEncoding(input);
+// The input's encoding, found by a first pass when not set; none when the
+// observer asked to stop during that pass.
+std::optional<Encoding> InputEncoding(ByteSource& input, const ConversionSettings& settings,
+                                      ConversionObserver& observer) {
+  if (settings.input_encoding) return settings.input_encoding;
+  const std::optional<Encoding> found =
+      DetectEncoding(input, [&observer] { return observer.CancelRequested(); });
   input.Rewind();
   return found;
+}
+
+RowKind KindOf(const CsvRecord& row, const RowResult& result) {
+  if (result.failed) return RowKind::kFailed;
+  if (result.skipped) return RowKind::kSkipped;
+  return row.IsBlank() ? RowKind::kBlank : RowKind::kComputed;
 }
 
 // The result columns written: the flow and the differential pressure as
@@ -84,9 +95,14 @@ void WriteCells(CsvWriter& writer, const CsvRecord& row, std::size_t first, std:
 ConversionSummary ConvertCsv(ByteSource& input, ByteSink& output,
                              const ConversionSettings& settings) {
   ConversionSummary summary;
-  summary.facts.encoding = InputEncoding(input, settings);
   ConversionObserver no_observer;
   ConversionObserver& observer = settings.observer ? *settings.observer : no_observer;
+  const std::optional<Encoding> encoding = InputEncoding(input, settings, observer);
+  if (!encoding) {
+    summary.cancelled = true;
+    return summary;
+  }
+  summary.facts.encoding = *encoding;
   DecodedInput decoded(input, summary.facts.encoding);
   std::string read_ahead;
   const HeaderPlace place = FindHeader(decoded, settings.separator, read_ahead);
@@ -140,8 +156,10 @@ ConversionSummary ConvertCsv(ByteSource& input, ByteSink& output,
     }
     runner.Run(row, result);
     ++summary.rows;
-    if (result.skipped) ++summary.skipped_rows;
-    if (result.failed) {
+    const RowKind kind = KindOf(row, result);
+    if (kind == RowKind::kSkipped) ++summary.skipped_rows;
+    if (kind == RowKind::kComputed) ++summary.computed_rows;
+    if (kind == RowKind::kFailed) {
       ++summary.failed_rows;
       observer.RowFailed({row.line(),
                           result.failed_column
@@ -152,7 +170,10 @@ ConversionSummary ConvertCsv(ByteSource& input, ByteSink& output,
     check.clear();
     if (settings.check && !result.skipped && !row.IsBlank()) {
       check = Differences(row, old, result_columns, result, settings.language);
-      if (!check.empty()) ++summary.differing_rows;
+      if (!check.empty()) {
+        ++summary.differing_rows;
+        observer.RowDiffers({row.line(), check});
+      }
     }
     // The row's cells in the header's places, the missing ones empty, with
     // the results in their place; a skipped row keeps what it had there.
@@ -166,6 +187,7 @@ ConversionSummary ConvertCsv(ByteSource& input, ByteSink& output,
     // Cells beyond the header's are kept, after the results.
     WriteCells(writer, row, header.size(), row.size());
     writer.EndRow();
+    observer.RowRead(kind);
   }
   writer.Flush();
   return summary;

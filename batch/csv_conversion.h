@@ -31,6 +31,7 @@ struct ConversionSummary {
   bool cancelled = false;          // the observer asked to stop before the end
   std::size_t skipped_rows = 0;    // without bore, temperatures and state: carried as they are
   std::size_t differing_rows = 0;  // with `check`: whose old results differ from the new
+  std::size_t computed_rows = 0;   // neither blank, skipped nor failed
 };
 
 // Reads a sheet's CSV from `input` and writes it to `output` with each row's

@@ -129,7 +129,8 @@ void DecodedInput::FailAt(std::string_view text_before) const {
                             "bytes that are not " + name);
 }
 
-Encoding DetectEncoding(ByteSource& source) {
+std::optional<Encoding> DetectEncoding(ByteSource& source,
+                                       const std::function<bool()>& cancel_requested) {
   std::string raw(kBlockSize, '\0');
   std::size_t size = ReadFirst(source, raw, kLeadingBytes);
   const std::string_view head(raw.data(), size);
@@ -148,6 +149,7 @@ Encoding DetectEncoding(ByteSource& source) {
   std::size_t fresh = size;  // bytes read but not yet looked at
   bool at_end = false;
   while (!at_end) {
+    if (cancel_requested && cancel_requested()) return std::nullopt;
     // Both candidates read from the same buffer: keep what either carries.
     std::size_t keep = 0;
     for (const Candidate& c : candidates) keep = std::max(keep, c.invalid ? 0 : c.carried);

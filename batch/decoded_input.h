@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,7 +65,9 @@ std::optional<Encoding> Utf16ByMark(std::string_view head);
 // byte-order mark, else UTF-8 when all of it is valid UTF-8, else GB18030
 // when all of it is valid GB18030. Reads the source (to its end, but for
 // UTF-16). Raises BatchError for a workbook, or naming the first line where
-// it is neither.
-Encoding DetectEncoding(ByteSource& source);
+// it is neither. `cancel_requested`, when given, is asked between blocks;
+// when it says yes, the search ends with no encoding.
+std::optional<Encoding> DetectEncoding(ByteSource& source,
+                                       const std::function<bool()>& cancel_requested = {});
 
 }  // namespace velmora::batch

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,6 +42,8 @@ enum FileColumn {
   kRowsRead,
   kComputed,
   kFailed,
+  kSkipped,
+  kDiffering,
   kNote,
 };
 
@@ -71,7 +75,7 @@ BatchWindow::BatchWindow(const BatchWindowTexts& texts, QWidget* parent)
   setWindowIcon(icon);
   setAcceptDrops(true);
   buildControls();
-  resize(920, 600);
+  resize(1000, 620);
 
   worker_->moveToThread(&worker_thread_);
   connect(&worker_thread_, &QThread::finished, worker_, &QObject::deleteLater);
@@ -109,6 +113,7 @@ void BatchWindow::buildControls() {
   buttons->addWidget(add_button_);
   buttons->addWidget(cancel_button_);
   buttons->addWidget(open_button_);
+  buttons->addWidget(check_box_);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
@@ -124,7 +129,8 @@ void BatchWindow::buildControls() {
 
   setTabOrder(add_button_, cancel_button_);
   setTabOrder(cancel_button_, open_button_);
-  setTabOrder(open_button_, file_list_);
+  setTabOrder(open_button_, check_box_);
+  setTabOrder(check_box_, file_list_);
   setTabOrder(file_list_, failed_list_);
   updateButtons();
 }
@@ -140,6 +146,11 @@ void BatchWindow::createButtons() {
     button->setAccessibleName(button->text().remove(QLatin1Char('&')));
     button->setAutoDefault(false);
   }
+  check_box_ = new QCheckBox(text(texts_.check_results), this);
+  check_box_->setObjectName(QStringLiteral("check"));
+  check_box_->setAccessibleName(check_box_->text().remove(QLatin1Char('&')));
+  check_box_->setToolTip(text(texts_.check_results_tip));
+  check_box_->setAccessibleDescription(text(texts_.check_results_tip));
   add_button_->setShortcut(QKeySequence::Open);
   // Ctrl+Q on every system: Windows has no standard key to quit.
   auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
@@ -158,13 +169,34 @@ void BatchWindow::createFileList() {
   QStringList columns;
   for (const char* column : texts_.file_columns) columns.append(text(column));
   file_list_->setHeaderLabels(columns);
-  // The figures' columns as narrow as their captions allow; the note takes the rest.
+  // Each short column as wide as its caption or its widest usual text,
+  // whatever the language and the font; the note takes the rest.
   file_list_->header()->setStretchLastSection(true);
   file_list_->header()->setMinimumSectionSize(40);
-  constexpr std::pair<int, int> kColumnWidths[] = {{kFileName, 220}, {kStatus, 90}, {kEncoding, 80},
-                                                   {kSeparator, 70}, {kHeader, 70}, {kRowsRead, 80},
-                                                   {kComputed, 80},  {kFailed, 60}};
-  for (const auto& [column, width] : kColumnWidths) file_list_->setColumnWidth(column, width);
+  const QString many_rows = QStringLiteral("1000000");
+  const std::pair<int, QStringList> kUsualTexts[] = {
+      {kStatus,
+       {text(texts_.queued), text(texts_.running), text(texts_.done), text(texts_.cancelled),
+        text(texts_.failed)}},
+      {kEncoding, {QStringLiteral("GB18030"), QStringLiteral("UTF-16LE")}},
+      {kSeparator, {text(texts_.comma), text(texts_.semicolon), text(texts_.tab)}},
+      {kHeader, {text(texts_.header_line).arg(20)}},
+      {kRowsRead, {many_rows}},
+      {kComputed, {many_rows}},
+      {kFailed, {many_rows}},
+      {kSkipped, {many_rows}},
+      {kDiffering, {many_rows}},
+  };
+  const QFontMetrics cell_metrics = file_list_->fontMetrics();
+  const QFontMetrics caption_metrics = file_list_->header()->fontMetrics();
+  constexpr int kCellMargins = 14;
+  file_list_->setColumnWidth(kFileName, 180);
+  for (const auto& [column, usual] : kUsualTexts) {
+    int width = caption_metrics.horizontalAdvance(columns[column]);
+    for (const QString& sample : usual)
+      width = std::max(width, cell_metrics.horizontalAdvance(sample));
+    file_list_->setColumnWidth(column, width + kCellMargins);
+  }
   connect(file_list_, &QTreeWidget::currentItemChanged, this, &BatchWindow::showSelectedFile);
   connect(file_list_, &QTreeWidget::itemActivated, this, &BatchWindow::openResult);
 }
@@ -191,11 +223,11 @@ void BatchWindow::addFiles(const QStringList& paths) {
   for (const QString& path : paths) {
     QueuedFile file;
     file.input = QFileInfo(path).absoluteFilePath();
-    file.result = ResultPathBeside(file.input, text(texts_.result_suffix));
+    file.result = ResultPathBeside(file.input, texts_.sheet_language);
     file.item = new QTreeWidgetItem(file_list_);
     file.item->setText(kFileName, QFileInfo(path).fileName());
     file.item->setToolTip(kFileName, file.input);
-    for (int column : {kRowsRead, kComputed, kFailed}) {
+    for (int column : {kRowsRead, kComputed, kFailed, kSkipped, kDiffering}) {
       file.item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
     files_.push_back(std::move(file));
@@ -273,7 +305,9 @@ void BatchWindow::start(QueuedFile& file) {
   status_label_->setText(text(texts_.working_on).arg(QFileInfo(file.input).fileName()));
   running_since_.start();
   cancel_running_ = std::make_shared<std::atomic<bool>>(false);
-  const ConversionRequest request{file.input, file.result, texts_.sheet_language, cancel_running_};
+  file.checked = check_box_->isChecked();
+  const ConversionRequest request{file.input, file.result, texts_.sheet_language, file.checked,
+                                  cancel_running_};
   QMetaObject::invokeMethod(
       worker_, [worker = worker_, request] { worker->convert(request); }, Qt::QueuedConnection);
   updateButtons();
@@ -322,11 +356,10 @@ void BatchWindow::showHeader(const SheetFacts& facts) {
 void BatchWindow::showProgress(const ConversionProgress& progress) {
   QueuedFile* file = running();
   if (!file) return;
-  file->rows = progress.rows;
-  file->failed_rows = progress.failed_rows;
-  file->listed_failed_rows.append(progress.new_failed_rows);
+  file->tally = progress.tally;
+  file->listed_rows.append(progress.new_listed_rows);
   showCounts(*file);
-  if (file == selected()) appendFailedRows(progress.new_failed_rows);
+  if (file == selected()) appendListedRows(progress.new_listed_rows);
   if (progress.bytes_total <= 0) return;
   const double done = static_cast<double>(progress.bytes_read) / progress.bytes_total;
   file->progress = static_cast<int>(done * kProgressSteps);
@@ -349,8 +382,7 @@ void BatchWindow::showOutcome(const ConversionOutcome& outcome) {
   using Result = ConversionOutcome::Result;
   switch (outcome.result) {
     case Result::kDone:
-      file->rows = outcome.rows;
-      file->failed_rows = outcome.failed_rows;
+      file->tally = outcome.tally;
       showCounts(*file);
       file->progress = kProgressSteps;
       showState(*file, State::kDone, QDir::toNativeSeparators(file->result));
@@ -384,6 +416,7 @@ void BatchWindow::showState(QueuedFile& file, State state, const QString& note) 
     case State::kNotReplaced: name = texts_.not_replaced; break;
   }
   file.item->setText(kStatus, text(name));
+  file.item->setToolTip(kStatus, text(name));
   file.note = note;
   file.item->setText(kNote, note);
   file.item->setToolTip(kNote, note);
@@ -392,9 +425,13 @@ void BatchWindow::showState(QueuedFile& file, State state, const QString& note) 
 }
 
 void BatchWindow::showCounts(const QueuedFile& file) {
-  file.item->setText(kRowsRead, QString::number(file.rows));
-  file.item->setText(kComputed, QString::number(file.rows - file.failed_rows));
-  file.item->setText(kFailed, QString::number(file.failed_rows));
+  const RowTally& tally = file.tally;
+  file.item->setText(kRowsRead, QString::number(tally.rows));
+  file.item->setText(kComputed, QString::number(tally.computed));
+  file.item->setText(kFailed, QString::number(tally.failed));
+  file.item->setText(kSkipped, QString::number(tally.skipped));
+  // Only a checked sheet has differing rows to count.
+  file.item->setText(kDiffering, file.checked ? QString::number(tally.differing) : QString());
 }
 
 void BatchWindow::showSelectedFile() {
@@ -402,17 +439,16 @@ void BatchWindow::showSelectedFile() {
   const QueuedFile* file = selected();
   progress_bar_->setValue(file ? file->progress : 0);
   note_label_->setText(file ? file->note : QString());
-  if (file) appendFailedRows(file->listed_failed_rows);
-  const bool more = file && file->failed_rows > file->listed_failed_rows.size();
-  failed_note_->setText(text(texts_.only_first_failed).arg(ConversionWorker::kListedFailedRows));
-  failed_note_->setVisible(more);
+  if (file) appendListedRows(file->listed_rows);
+  failed_note_->setText(text(texts_.only_first_failed).arg(ConversionWorker::kListedRows));
   updateButtons();
 }
 
-void BatchWindow::appendFailedRows(const QList<FailedRow>& rows) {
+void BatchWindow::appendListedRows(const QList<FailedRow>& rows) {
   failed_list_->append(rows);
   const QueuedFile* file = selected();
-  failed_note_->setVisible(file && file->failed_rows > file->listed_failed_rows.size());
+  failed_note_->setVisible(file &&
+                           file->tally.failed + file->tally.differing > file->listed_rows.size());
 }
 
 void BatchWindow::updateButtons() {

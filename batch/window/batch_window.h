@@ -14,6 +14,7 @@
 #include "batch_window_texts.h"
 #include "conversion_worker.h"
 
+class QCheckBox;
 class QLabel;
 class QMessageBox;
 class QProgressBar;
@@ -56,9 +57,10 @@ class BatchWindow : public QWidget {
     QTreeWidgetItem* item = nullptr;
     int progress = 0;  // of kProgressSteps
     QString note;      // where the result went, or why there is none
-    qint64 rows = 0;
-    qint64 failed_rows = 0;
-    QList<FailedRow> listed_failed_rows;  // the first ConversionWorker::kListedFailedRows
+    RowTally tally;
+    bool checked = false;  // started with the check box ticked
+    // The first ConversionWorker::kListedRows that failed or differ.
+    QList<FailedRow> listed_rows;
   };
 
   void buildControls();
@@ -78,7 +80,7 @@ class BatchWindow : public QWidget {
   void showState(QueuedFile& file, State state, const QString& note = QString());
   void showCounts(const QueuedFile& file);
   void showSelectedFile();
-  void appendFailedRows(const QList<FailedRow>& rows);
+  void appendListedRows(const QList<FailedRow>& rows);
   void updateButtons();
 
   QueuedFile* running();
@@ -102,6 +104,7 @@ class BatchWindow : public QWidget {
   QPushButton* add_button_ = nullptr;
   QPushButton* cancel_button_ = nullptr;
   QPushButton* open_button_ = nullptr;
+  QCheckBox* check_box_ = nullptr;
   QTreeWidget* file_list_ = nullptr;
   QProgressBar* progress_bar_ = nullptr;
   QLabel* status_label_ = nullptr;

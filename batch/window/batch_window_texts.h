@@ -13,11 +13,12 @@ namespace velmora::batch {
 struct BatchWindowTexts {
   Language sheet_language;
   const char* title;
-  const char* result_suffix;  // before ".csv" in the result's file name
 
   const char* add_files;
   const char* cancel;
   const char* open_result;
+  const char* check_results;  // the tick box for ConversionSettings::check
+  const char* check_results_tip;
   const char* drop_hint;
   const char* choose_files;
   const char* files_label;        // above the file list, with its access key
@@ -25,7 +26,7 @@ struct BatchWindowTexts {
   const char* file_filter;
 
   // The file list's columns, and the failed rows' columns.
-  const char* file_columns[9];
+  const char* file_columns[11];
   const char* failed_columns[3];
 
   // What became of a file.

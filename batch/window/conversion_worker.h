@@ -18,31 +18,42 @@ struct ConversionRequest {
   QString input;
   QString output;
   Language language = Language::kChinese;
+  bool check = false;  // compare a result sheet's old results with the new
   // Set from any thread, it stops the conversion before its next row. One
   // flag for each request, so that a cancel can never miss its sheet.
   std::shared_ptr<std::atomic<bool>> cancel;
+};
+
+// The rows of a sheet below its header, by what became of them.
+struct RowTally {
+  qint64 rows = 0;  // blank ones included
+  qint64 computed = 0;
+  qint64 failed = 0;
+  qint64 skipped = 0;    // totals and notes rows
+  qint64 differing = 0;  // when checked: whose old results differ
 };
 
 // How far a conversion has come, told a few times a second.
 struct ConversionProgress {
   qint64 bytes_read = 0;
   qint64 bytes_total = 0;  // 0 when not known
-  qint64 rows = 0;         // read below the header so far
-  qint64 failed_rows = 0;
-  // The failed rows since the last report, as long as fewer than
-  // kListedFailedRows were told before: a sheet whose every row fails keeps
-  // memory flat.
-  QList<FailedRow> new_failed_rows;
+  RowTally tally;          // so far
+  // The rows that failed or differ since the last report, as long as fewer
+  // than kListedRows were told before: a sheet whose every row fails keeps
+  // memory flat. A differing row is listed under the check column's name
+  // with its check cell as the message.
+  QList<FailedRow> new_listed_rows;
 };
 
 // How a conversion ended.
 struct ConversionOutcome {
   enum class Result { kDone, kCancelled, kCannotOpen, kCannotWrite, kNotASheet };
   Result result = Result::kDone;
-  QString reason;  // the system's or the engine's words, when not done
-  int line = 0;    // the input's line the engine stopped at, 0 for none
-  qint64 rows = 0;
-  qint64 failed_rows = 0;
+  // The system's or the engine's words in the request's language, when not
+  // done.
+  QString reason;
+  int line = 0;  // the input's line the engine stopped at, 0 for none
+  RowTally tally;
 };
 
 // Converts sheets with the engine, one at a time, in the thread it lives in;
@@ -51,7 +62,7 @@ class ConversionWorker : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int kListedFailedRows = 1000;
+  static constexpr int kListedRows = 1000;
 
   // Reads the request's sheet and writes its result, in the sheet's own
   // encoding (UTF-8 with a byte-order mark when it was UTF-8). The result is

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "result_path.h"
 
-#include <QDir>
 #include <QFileInfo>
+
+#include "result_file_name.h"
 
 namespace velmora::batch {
 
-QString ResultPathBeside(const QString& input, const QString& suffix) {
-  const QFileInfo info(input);
-  return info.dir().filePath(info.completeBaseName() + suffix + QStringLiteral(".csv"));
+QString ResultPathBeside(const QString& input, Language language) {
+  return QString::fromStdString(ResultFileName(input.toStdString(), language));
 }
 
 bool IsSameFile(const QString& result, const QString& input) {

@@ -3,11 +3,15 @@
 
 #include <QString>
 
+#include "sheet_language.h"
+
 namespace velmora::batch {
 
-// Where the result of the sheet `input` is saved: beside it, named after it
-// with `suffix` ("readings.csv" and "-结果" give "readings-结果.csv").
-QString ResultPathBeside(const QString& input, const QString& suffix);
+// Where the result of the sheet `input` is saved: beside it, under the name
+// velmora-batch gives a result beside its input ("readings.csv" gives
+// "readings-结果.csv"). Unlike velmora-batch, the window asks before it
+// replaces a file of that name rather than choosing another.
+QString ResultPathBeside(const QString& input, Language language);
 
 // Whether `result` names the file `input` itself (through a link, say), which
 // must never be written over.

@@ -45,8 +45,20 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no rel
 grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo has no default screenshot"
 
 # The batch window's own menu entry: the calculator's icon, and CSV files
-# given to it by the file manager's "Open with", several at once.
+# given to it by the file manager's "Open with", several at once; and its
+# own metainfo, which launches that entry.
 if [[ -n $batch_id ]]; then
+  metainfo=$prefix/share/metainfo/$batch_id.metainfo.xml
+  appstreamcli validate --no-net --explain "$metainfo"
+  [[ $(element id) == "$batch_id" ]] || fail "$batch_id: metainfo id is '$(element id)'"
+  [[ $(element launchable) == "$batch_id.desktop" ]] ||
+    fail "$batch_id: metainfo launches '$(element launchable)', not $batch_id.desktop"
+  for binary in $(sed -n 's:.*<binary>\([^<]*\)</binary>.*:\1:p' "$metainfo"); do
+    [[ -x $prefix/bin/$binary ]] || fail "$batch_id: metainfo provides binary '$binary', which is not installed"
+  done
+  grep -q "<release version=\"$version\"" "$metainfo" || fail "$batch_id: metainfo has no release $version"
+  grep -q "<name xml:lang=\"zh-CN\">$batch_name</name>" "$metainfo" ||
+    fail "$batch_id: metainfo's Chinese name is not '$batch_name'"
   desktop=$prefix/share/applications/$batch_id.desktop
   desktop-file-validate "$desktop"
   exec_command=$(entry Exec)

@@ -90,8 +90,15 @@ set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/velmora.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/velmora.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME velmora.exe)
 set(VELMORA_NSIS_VERSION_QUAD ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
+# The batch window's entries are made only where the package holds it; the
+# uninstaller removes them whatever the build, after an installer that made them.
+set(velmora_nsis_with_batch)
+if(VELMORA_BUILD_BATCH)
+  set(velmora_nsis_with_batch "!define VELMORA_WITH_BATCH")
+endif()
 # tools/draw draws the finish page's picture.
 set(CPACK_NSIS_DEFINES "
+  ${velmora_nsis_with_batch}
   !define VELMORA_DISPLAY_NAME \"${VELMORA_DISPLAY_NAME}\"
   !define VELMORA_BATCH_WINDOW_NAME \"${VELMORA_BATCH_WINDOW_NAME}\"
   !define VELMORA_COPYRIGHT \"${VELMORA_COPYRIGHT}\"

@@ -265,14 +265,23 @@ TEST(CsvCases, RealSheets) {
 
 // What a window shows of a sheet: where the header was found, with which
 // separator, in which encoding, whether the sheet holds results; then each
-// failed row with its line and the column of the cell that failed. It can
-// stop the conversion between rows.
+// failed row with its line and the column of the cell that failed, what
+// became of every row, and the rows a check finds different. It can stop
+// the conversion between rows, or while the encoding is being found.
 struct Follower : ConversionObserver {
-  void HeaderFound(const SheetFacts& found) override { facts = found; }
+  void HeaderFound(const SheetFacts& found) override {
+    facts = found;
+    header_found = true;
+  }
+  void RowRead(RowKind kind) override { kinds.push_back(kind); }
   void RowFailed(const FailedRow& row) override { failed.push_back(row); }
+  void RowDiffers(const DifferingRow& row) override { differing.push_back(row); }
   bool CancelRequested() override { return ++asked > stop_after; }
   SheetFacts facts;
+  bool header_found = false;
+  std::vector<RowKind> kinds;
   std::vector<FailedRow> failed;
+  std::vector<DifferingRow> differing;
   int asked = 0;
   int stop_after = 1000;
 };
@@ -301,15 +310,53 @@ TEST(CsvCases, AnObserverFollowsTheConversion) {
   EXPECT_EQ(follower.failed[1].column, "差压");
   EXPECT_EQ(follower.failed[2].line, 9);  // a quoted line break above
   EXPECT_EQ(follower.failed[2].column, "");
+  EXPECT_EQ(follower.kinds,
+            (std::vector<RowKind>{RowKind::kComputed, RowKind::kFailed, RowKind::kSkipped,
+                                  RowKind::kFailed, RowKind::kFailed}));
+  EXPECT_EQ(converted.summary.computed_rows, 1u);
   EXPECT_FALSE(converted.summary.cancelled);
 
+  // Stopped between rows: with the encoding given, the observer is asked
+  // only there.
   Follower stopping;
   stopping.stop_after = 2;
   settings.observer = &stopping;
+  settings.input_encoding = Encoding::kUtf8;
   const batchtest::Converted stopped =
       Convert("bore,t1,t2,state,dp\n1,1,1,1,1\n2,2,2,2,2\n3,3,3,3,3\n", settings);
   EXPECT_TRUE(stopped.summary.cancelled);
   EXPECT_EQ(stopped.summary.rows, 2u);
+
+  // Asked first while the encoding is being found: nothing is written.
+  Follower at_once;
+  at_once.stop_after = 0;
+  settings.observer = &at_once;
+  settings.input_encoding.reset();
+  const batchtest::Converted not_begun = Convert("bore,t1,t2,state,dp\n1,1,1,1,1\n", settings);
+  EXPECT_TRUE(not_begun.summary.cancelled);
+  EXPECT_FALSE(at_once.header_found);
+  EXPECT_EQ(not_begun.output, "");
+}
+
+TEST(CsvCases, AnObserverHearsTheRowsACheckFindsDifferent) {
+  Follower follower;
+  ConversionSettings settings = PlainUtf8();
+  settings.check = true;
+  settings.observer = &follower;
+  const batchtest::Converted converted = Convert(
+      "bore,t1,t2,state,dp,density,velocity,heat,flow,code,message\n"
+      "100,95,70,1,1000,,,,,,\n"
+      ",,,,,,,,99,,\n"
+      "\n",
+      settings);
+  EXPECT_EQ(converted.summary.differing_rows, 1u);
+  ASSERT_EQ(follower.differing.size(), 1u);
+  EXPECT_EQ(follower.differing[0].line, 2);
+  EXPECT_TRUE(follower.differing[0].differences.starts_with("密度(kg/m3) 原为 空; "))
+      << follower.differing[0].differences;
+  EXPECT_EQ(follower.kinds,
+            (std::vector<RowKind>{RowKind::kComputed, RowKind::kSkipped, RowKind::kBlank}));
+  EXPECT_EQ(converted.summary.computed_rows, 1u);
 }
 
 // What stops a run names the line it is on.
@@ -357,6 +404,9 @@ TEST(CsvCases, InputThatCannotBeReadNamesItsLine) {
     } catch (const BatchError& error) {
       EXPECT_EQ(error.line(), c.line);
       EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
+      // Its halves, for a window that speaks one language, make the line.
+      EXPECT_EQ(error.what(), error.chinese() + " (" + error.english() + ")");
+      EXPECT_FALSE(error.chinese().empty() || error.english().empty());
     }
   }
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The batch window driven as a user drives it: files queued, the result
 // beside each compared byte for byte with velmora-batch's, a run cancelled,
-// the question before a result is replaced, failed rows, a file that is no
-// sheet, a drop.
+// the question before a result is replaced, failed rows, a result sheet
+// re-checked, the rows counted, a file that is no sheet, a drop.
+#include <QCheckBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "batch_window.h"
 #include "byte_streams.h"
 #include "csv_conversion.h"
+#include "result_file_name.h"
 #include "text_codec.h"
 
 using velmora::batch::BatchWindow;
@@ -31,7 +33,19 @@ using velmora::batch::BatchWindowTexts;
 namespace {
 
 // The file list's columns, as the window orders them.
-enum Column { kFile = 0, kStatus = 1, kEncoding = 2, kFailed = 7, kNote = 8 };
+enum Column {
+  kFile = 0,
+  kStatus = 1,
+  kEncoding = 2,
+  kSeparator = 3,
+  kHeader = 4,
+  kRowsRead = 5,
+  kComputed = 6,
+  kFailed = 7,
+  kSkipped = 8,
+  kDiffering = 9,
+  kNote = 10,
+};
 
 const BatchWindowTexts& Chinese() { return velmora::batch::ChineseBatchWindowTexts(); }
 const BatchWindowTexts& English() { return velmora::batch::EnglishBatchWindowTexts(); }
@@ -61,6 +75,22 @@ QByteArray ToGb18030(const QByteArray& utf8) {
   return QByteArray::fromStdString(out);
 }
 
+QByteArray ToUtf16Le(const QByteArray& utf8) {
+  std::string out = "\xFF\xFE";
+  velmora::batch::EncodeUtf16(std::string_view(utf8.constData(), utf8.size()), false, out);
+  return QByteArray::fromStdString(out);
+}
+
+// A sheet as a European-locale spreadsheet saves it: a title row above the
+// header, semicolons, a blank row and a totals row.
+const QByteArray kTitledSemicolonSheet =
+    "城东热力站 差压流量计读数 2026年12月12日\r\n"
+    "管径(毫米);温度1(摄氏度);温度2(摄氏度);状态;差压(帕)\r\n"
+    "100;95;70;1;1000\r\n"
+    "100;95;70;1;abc\r\n"
+    "\r\n"
+    ";;;;合计 1000\r\n";
+
 // A sheet of `rows` rows that all compute.
 QByteArray LongSheet(int rows) {
   QByteArray sheet = "管径,温度1,温度2,状态,差压\r\n";
@@ -82,6 +112,28 @@ QByteArray ProgramOutput(const QString& input, const QStringList& options) {
   return ReadAll(output);
 }
 
+// What velmora-batch writes beside `sheet` saved as `name`, as it does when
+// started from the file manager.
+QByteArray ProgramOutputBeside(const QString& name, const QByteArray& sheet, bool chinese) {
+  QTemporaryDir dir;
+  const QString input = Write(dir.path(), name, sheet);
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("VELMORA_BATCH_OWN_CONSOLE"), QStringLiteral("1"));
+  program.setProcessEnvironment(environment);
+  program.start(
+      QStringLiteral(VELMORA_BATCH_PROGRAM),
+      {QStringLiteral("--header"), chinese ? QStringLiteral("zh") : QStringLiteral("en"), input});
+  program.closeWriteChannel();  // the key it waits for
+  if (!program.waitForFinished(120000) || program.exitCode() == 2) {
+    qFatal("velmora-batch failed: %s", program.readAllStandardError().constData());
+  }
+  const auto language =
+      chinese ? velmora::batch::Language::kChinese : velmora::batch::Language::kEnglish;
+  return ReadAll(
+      QString::fromStdString(velmora::batch::ResultFileName(input.toStdString(), language)));
+}
+
 // The file names in `dir`, sorted.
 QStringList FilesIn(const QString& dir) {
   return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -98,6 +150,7 @@ class ShownWindow {
     files = window.findChild<QTreeWidget*>(QStringLiteral("files"));
     failed_rows = window.findChild<QTreeWidget*>(QStringLiteral("failedRows"));
     cancel = window.findChild<QPushButton*>(QStringLiteral("cancel"));
+    check = window.findChild<QCheckBox*>(QStringLiteral("check"));
   }
 
   // Queues the files and waits until the queue is done.
@@ -115,6 +168,7 @@ class ShownWindow {
   QTreeWidget* files;
   QTreeWidget* failed_rows;
   QPushButton* cancel;
+  QCheckBox* check;
 };
 
 // The message box the window shows, once it shows one.
@@ -140,6 +194,9 @@ class BatchWindowTest : public QObject {
   void resultEqualsBatchProgram_data();
   void resultEqualsBatchProgram();
   void failedRowsAreListed();
+  void rowsAreCountedByWhatBecameOfThem();
+  void checkFlagsAChangedOldValue();
+  void checkWithoutOldResultsSaysWhy();
   void cancelHalfWay();
   void existingResultIsReplacedOnlyWhenAllowed_data();
   void existingResultIsReplacedOnlyWhenAllowed();
@@ -150,36 +207,46 @@ class BatchWindowTest : public QObject {
 
 void BatchWindowTest::resultEqualsBatchProgram_data() {
   QTest::addColumn<bool>("chinese");
+  QTest::addColumn<QString>("name");
   QTest::addColumn<QByteArray>("sheet");
-  QTest::addColumn<QStringList>("options");  // velmora-batch's for the same output
   QTest::addColumn<QString>("encoding");
+  QTest::addColumn<QString>("result");
   const QByteArray sheet = WorkedExamples();
-  QTest::newRow("UTF-8, Chinese") << true << sheet << QStringList{"--header", "zh"} << "UTF-8";
-  QTest::newRow("UTF-8, English") << false << sheet << QStringList{"--header", "en"} << "UTF-8";
-  QTest::newRow("GB18030, Chinese")
-      << true << ToGb18030(sheet) << QStringList{"--encoding", "gb18030"} << "GB18030";
+  QTest::newRow("UTF-8, Chinese") << true << "读数.csv" << sheet << "UTF-8"
+                                  << "读数-结果.csv";
+  QTest::newRow("UTF-8, English") << false << "读数.csv" << sheet << "UTF-8"
+                                  << "读数-results.csv";
+  QTest::newRow("GB18030, Chinese") << true << "读数.csv" << ToGb18030(sheet) << "GB18030"
+                                    << "读数-结果.csv";
+  // Excel's "Unicode 文本": tabs, saved as .txt, which the result keeps.
+  QByteArray tabbed = sheet;
+  tabbed.replace(',', '\t');
+  QTest::newRow("UTF-16, tabs, .txt") << true << "读数.txt" << ToUtf16Le(tabbed) << "UTF-16LE"
+                                      << "读数-结果.txt";
+  QTest::newRow("semicolons under a title, English")
+      << false << "readings" << kTitledSemicolonSheet << "UTF-8"
+      << "readings-results.csv";
 }
 
+// The result beside the sheet is what velmora-batch writes beside it, name
+// and bytes.
 void BatchWindowTest::resultEqualsBatchProgram() {
   QFETCH(bool, chinese);
+  QFETCH(QString, name);
   QFETCH(QByteArray, sheet);
-  QFETCH(QStringList, options);
   QFETCH(QString, encoding);
+  QFETCH(QString, result);
   QTemporaryDir dir;
-  const QString input = Write(dir.path(), QStringLiteral("读数.csv"), sheet);
-  const QString result =
-      dir.filePath(chinese ? QStringLiteral("读数-结果.csv") : QStringLiteral("读数-results.csv"));
+  const QString input = Write(dir.path(), name, sheet);
   ShownWindow shown(chinese ? Chinese() : English());
   QVERIFY(shown.Run({input}));
 
   QCOMPARE(shown.Cell(0, kStatus), Text((chinese ? Chinese() : English()).done));
   QCOMPARE(shown.Cell(0, kEncoding), encoding);
-  QCOMPARE(ReadAll(result), ProgramOutput(input, options));
+  QCOMPARE(ReadAll(dir.filePath(result)), ProgramOutputBeside(name, sheet, chinese));
   QCOMPARE(ReadAll(input), sheet);
   QCOMPARE(FilesIn(dir.path()),
-           QDir(dir.path())
-               .entryList({QFileInfo(input).fileName(), QFileInfo(result).fileName()}, QDir::Files,
-                          QDir::Name));
+           QDir(dir.path()).entryList({name, result}, QDir::Files, QDir::Name));
 }
 
 void BatchWindowTest::failedRowsAreListed() {
@@ -204,6 +271,63 @@ void BatchWindowTest::failedRowsAreListed() {
     QCOMPARE(item->text(1), QString::fromStdString(engine.rows[i].column));
     QCOMPARE(item->text(2), QString::fromStdString(engine.rows[i].message));
   }
+}
+
+// Blank and totals rows are read but neither computed nor failed.
+void BatchWindowTest::rowsAreCountedByWhatBecameOfThem() {
+  QTemporaryDir dir;
+  ShownWindow shown(Chinese());
+  QVERIFY(shown.Run({Write(dir.path(), QStringLiteral("站.csv"), kTitledSemicolonSheet)}));
+  QCOMPARE(shown.Cell(0, kSeparator), Text(Chinese().semicolon));
+  QCOMPARE(shown.Cell(0, kHeader), Text(Chinese().header_line).arg(2));
+  QCOMPARE(shown.Cell(0, kRowsRead), QStringLiteral("4"));
+  QCOMPARE(shown.Cell(0, kComputed), QStringLiteral("1"));
+  QCOMPARE(shown.Cell(0, kFailed), QStringLiteral("1"));
+  QCOMPARE(shown.Cell(0, kSkipped), QStringLiteral("1"));
+  QCOMPARE(shown.Cell(0, kDiffering), QString());  // not checked
+}
+
+// Last month's result sheet with one old value changed, re-checked with
+// the tick box: that row is counted and listed, and the result is
+// velmora-batch's with --check.
+void BatchWindowTest::checkFlagsAChangedOldValue() {
+  QTemporaryDir dir;
+  const QByteArray sheet = "管径,温度1,温度2,状态,差压\r\n100,95,70,1,1000\r\n100,95,70,1,2000\r\n";
+  QByteArray old = ProgramOutput(Write(dir.path(), QStringLiteral("readings.csv"), sheet), {});
+  QVERIFY2(old.contains(",33.0829,"), old.constData());
+  old.replace(",33.0829,", ",33.0828,");
+  const QString input = Write(dir.path(), QStringLiteral("一月-结果.csv"), old);
+
+  ShownWindow shown(Chinese());
+  shown.check->setFocus();
+  QTest::keyClick(shown.check, Qt::Key_Space);
+  QVERIFY(shown.check->isChecked());
+  QVERIFY(shown.Run({input}));
+  QCOMPARE(shown.Cell(0, kStatus), Text(Chinese().done));
+  QCOMPARE(shown.Cell(0, kDiffering), QStringLiteral("1"));
+  QCOMPARE(shown.Cell(0, kComputed), QStringLiteral("2"));
+  QCOMPARE(shown.failed_rows->topLevelItemCount(), 1);
+  const QTreeWidgetItem* row = shown.failed_rows->topLevelItem(0);
+  QCOMPARE(row->text(0), QStringLiteral("2"));
+  QCOMPARE(row->text(1), QStringLiteral("复核"));
+  QCOMPARE(row->text(2), QStringLiteral("流量(t/h) 原为 33.0828"));
+  QCOMPARE(ReadAll(dir.filePath(QStringLiteral("一月-结果-结果.csv"))),
+           ProgramOutput(input, {QStringLiteral("--check")}));
+}
+
+// A sheet with no old results cannot be checked: the engine's words, in the
+// window's language only.
+void BatchWindowTest::checkWithoutOldResultsSaysWhy() {
+  QTemporaryDir dir;
+  ShownWindow shown(English());
+  shown.check->setChecked(true);
+  QVERIFY(shown.Run({Write(dir.path(), QStringLiteral("a.csv"), WorkedExamples())}));
+  QCOMPARE(shown.Cell(0, kStatus), Text(English().failed));
+  QCOMPARE(shown.Cell(0, kNote),
+           Text(English().at_line)
+               .arg(1)
+               .arg(QStringLiteral("the header has no result columns to check")));
+  QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("a.csv")});
 }
 
 // Cancelled as soon as the header is found. A sheet finished before the
@@ -259,7 +383,8 @@ void BatchWindowTest::existingResultIsReplacedOnlyWhenAllowed() {
 }
 
 // A workbook saved under a CSV name, between two sheets: it says what the
-// engine says, leaves nothing behind, and the queue goes on.
+// engine says, in the window's language alone, leaves nothing behind, and
+// the queue goes on.
 void BatchWindowTest::fileThatIsNoSheetSaysWhy() {
   // A zip's first bytes, as a workbook starts, then bytes in no encoding.
   static constexpr char kWorkbookStart[] = "PK\x03\x04\x14\x00\x06\x00\x08\x00\xff\xfe\x80\x81";
@@ -271,9 +396,9 @@ void BatchWindowTest::fileThatIsNoSheetSaysWhy() {
     velmora::batch::StringSink sink(ignored);
     velmora::batch::ConvertCsv(source, sink, {});
   } catch (const velmora::batch::BatchError& error) {
-    engine_message = error.what();
+    engine_message = error.chinese();
   }
-  QVERIFY(!engine_message.empty());
+  QCOMPARE(engine_message, std::string("这是 Excel 工作簿, 请在表格程序中另存为 CSV"));
 
   QTemporaryDir dir;
   const QStringList inputs{Write(dir.path(), QStringLiteral("1.csv"), WorkedExamples()),
@@ -283,8 +408,7 @@ void BatchWindowTest::fileThatIsNoSheetSaysWhy() {
   QVERIFY(shown.Run(inputs));
   QCOMPARE(shown.Cell(0, kStatus), Text(Chinese().done));
   QCOMPARE(shown.Cell(1, kStatus), Text(Chinese().failed));
-  QVERIFY2(shown.Cell(1, kNote).contains(QString::fromStdString(engine_message)),
-           qPrintable(shown.Cell(1, kNote)));
+  QCOMPARE(shown.Cell(1, kNote), QString::fromStdString(engine_message));
   QCOMPARE(shown.Cell(2, kStatus), Text(Chinese().done));
   QCOMPARE(FilesIn(dir.path()),
            (QStringList{"1-结果.csv", "1.csv", "2.csv", "3-结果.csv", "3.csv"}));
