@@ -5,16 +5,12 @@
 
 namespace flowmodel::exact {
 
-namespace {
-
-constexpr int kMinNormalExponent = -1022;
-constexpr int kSubnormalUnitExponent = -1074;  // the spacing of subnormals
-
 // Rounding on the subnormal grid, where the spacing is fixed at 2^-1074,
 // not 53 bits below the leading bit: m x 2^scale is counted in units of
 // 2^-1074, split into the nearest integer and a fraction, and the fraction
 // must be clearly away from one half.
 bool TryRoundSubnormal(DoubleDouble m, int scale, double relative_error, double& result) {
+  constexpr int kSubnormalUnitExponent = -1074;  // the spacing of subnormals
   const double to_units = TwoTo(scale - kSubnormalUnitExponent);
   const double high = m.hi * to_units;  // exact; at most 2^52
   const double low = m.lo * to_units;
@@ -31,22 +27,6 @@ bool TryRoundSubnormal(DoubleDouble m, int scale, double relative_error, double&
     return false;
   }
   result = units * std::numeric_limits<double>::denorm_min();  // exact
-  return true;
-}
-
-}  // namespace
-
-bool TryRoundScaled(DoubleDouble m, int scale, double relative_error, double& result) {
-  const bool normal = scale > kMinNormalExponent || (scale == kMinNormalExponent && m.hi > 1.0);
-  if (!normal) return TryRoundSubnormal(m, scale, relative_error, result);
-  // hi is the nearest double to hi + lo, so |lo| is at most half the gap
-  // to hi's neighbour on lo's side, and that half gap is at least
-  // 2^-54 hi. hi + lo x (1 + 2^57 e) still rounds to hi only if |lo| is
-  // below the half gap by about 2^57 e x half gap >= 8 e hi: the true value
-  // is on hi's side of the midpoint, with room for eight times the error.
-  const double widen = 1.0 + relative_error * 0x1p57;
-  if (m.hi != m.hi + m.lo * widen) return false;
-  result = ScaleNormal(m.hi, scale);
   return true;
 }
 

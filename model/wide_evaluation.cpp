@@ -7,30 +7,39 @@
 
 #include "model/exact_pow.h"
 #include "model/rounding_check.h"
+#include "model/wide_constants.h"
 #include "model/wide_fixed.h"
 
 namespace flowmodel::exact {
 
 namespace {
 
-// ln 2 to 512 fraction bits, most significant limb first (truncated).
-constexpr std::uint32_t kLn2Limbs[16] = {
-    0xb17217f7, 0xd1cf79ab, 0xc9e3b398, 0x03f2f6af, 0x40f34326, 0x7298b62d, 0x8a0d175b, 0x8baafa2b,
-    0xe7b87620, 0x6debac98, 0x559552fb, 0x4afa1b10, 0xed2eae35, 0xc1382144, 0x27573b29, 0x1169b825,
-};
 constexpr double kLn2 = 0x1.62e42fefa39efp-1;
 
-// The error of a result below, in units of its last place: ln 2 is short by
+// e^r is taken as (e^(r/2^12))^(2^12): the series then needs 18 terms for
+// 256 bits, 32 for 512.
+constexpr int kHalvings = 12;
+
+// The error of a result below, in units of its last place. ln 2 is short by
 // less than a unit, so a reduction by k ln 2 (k below 2500) is off by less
-// than 2500; with the series' truncations and 2.3 times the logarithm's
-// error, the sum stays below 2^14. The bound allows 2^20.
-constexpr std::uint32_t kErrorUnits = std::uint32_t{1} << 20;
+// than 2500 units, and 2.3 times the logarithm's error adds less than
+// 3000; the series' 2 units per term become 2^12 times as many after the
+// squarings, and each squaring adds a unit before it is doubled: all below
+// 2^18. The bound allows 2^24.
+constexpr std::uint32_t kErrorUnits = std::uint32_t{1} << 24;
+
+// The first F limbs of a 512-bit constant below 1.
+template <int F>
+WideFixed<F> Fraction(const std::uint32_t (&limbs)[kWideConstantLimbs]) {
+  static_assert(F <= kWideConstantLimbs);
+  WideFixed<F> r;
+  for (int i = 0; i < F; ++i) r.limbs[F - 1 - i] = limbs[i];
+  return r;
+}
 
 template <int F>
 WideFixed<F> Ln2() {
-  WideFixed<F> r;
-  for (int i = 0; i < F; ++i) r.limbs[F - 1 - i] = kLn2Limbs[i];
-  return r;
+  return Fraction<F>(kLn2Fraction);
 }
 
 // significand x 2^scale.
@@ -41,7 +50,8 @@ struct WideScaled {
 };
 
 // e^x, or e^-x when negative, for x below 2^31 ln 2: x = k ln 2 + r with
-// 0 <= r <= ln 2 (and a little), e^r by its Taylor series, about 60 terms.
+// 0 <= r <= ln 2 (and a little), e^r from the Taylor series of e^(r/2^12),
+// squared 12 times.
 template <int F>
 WideScaled<F> ExpSeries(bool negative, const WideFixed<F>& x) {
   const WideFixed<F> ln2 = Ln2<F>();
@@ -67,12 +77,17 @@ WideScaled<F> ExpSeries(bool negative, const WideFixed<F>& x) {
     r = multiple - x;
     k = -static_cast<int>(count);
   }
-  WideFixed<F> sum = WideInteger<F>(1) + r;
-  WideFixed<F> term = r;
-  for (std::uint32_t n = 2; !IsZero(term); ++n) {
-    term = (term * r) / n;
-    sum = sum + term;
+  const WideFixed<F> small = ShiftRight(r, kHalvings);
+  // Horner's scheme; the first term left out is below 2^-(32F + 8).
+  constexpr int kLastTerm = F <= 8 ? 18 : 32;
+  static_assert(kLastTerm <= kLastInverseFactorial);
+  WideFixed<F> sum = Fraction<F>(kInverseFactorials[kLastTerm - kFirstInverseFactorial]);
+  for (int n = kLastTerm - 1; n >= kFirstInverseFactorial; --n) {
+    sum = sum * small + Fraction<F>(kInverseFactorials[n - kFirstInverseFactorial]);
   }
+  const WideFixed<F> one = WideInteger<F>(1);
+  sum = (sum * small + one) * small + one;
+  for (int i = 0; i < kHalvings; ++i) sum = sum * sum;
   return {sum, k};
 }
 

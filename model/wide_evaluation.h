@@ -14,7 +14,7 @@ namespace flowmodel::exact {
 double WideExp(double x);
 
 // (mantissa x 2^exponent)^2.3 correctly rounded, for a mantissa in [1, 2)
-// whose natural logarithm log_mantissa gives to about 2^-70.
+// whose natural logarithm log_mantissa gives to 2^-70 or better.
 double WidePowTwoPointThree(double mantissa, int exponent, DoubleDouble log_mantissa);
 
 }  // namespace flowmodel::exact
