@@ -70,17 +70,18 @@ double BoreExponent(Random& random) {
   return guarded::Div(constants::kCoefficientNumerator, dt);
 }
 
+// The ranges the equations feed each function first.
 const Range kRanges[] = {
+    {"exp, the bore's exponent 1.77494/Dt", BoreExponent, false},
     {"exp, every double in [-746, 710] (half uniform in value, half in bit pattern)",
      [](Random& r) {
        if (r.Next() & 1) return r.Uniform(-746.0, 710.0);
        return (r.Next() & 1) ? r.AnyBelow(710.0) : -r.AnyBelow(746.0);
      },
      false},
-    {"exp, the bore's exponent 1.77494/Dt", BoreExponent, false},
+    {"x^2.3, temperatures -50 to 600 ℃", [](Random& r) { return r.Uniform(-50.0, 600.0); }, true},
     {"x^2.3, every double in [0, 2^446] (half uniform in value up to 1000, half in bit pattern)",
      [](Random& r) { return (r.Next() & 1) ? r.Uniform(0.0, 1000.0) : r.AnyBelow(0x1p446); }, true},
-    {"x^2.3, temperatures -50 to 600 ℃", [](Random& r) { return r.Uniform(-50.0, 600.0); }, true},
 };
 
 }  // namespace
