@@ -4,8 +4,6 @@
 // Tables and constants of the fast paths of exact::Exp and
 // exact::PowTwoPointThree, each correct to 79 bits or more.
 
-#include "model/double_double.h"
-
 namespace flowmodel::exact {
 
 // A value as high + rest, high rounded to 26 significant bits (so that its

@@ -36,14 +36,6 @@ bool operator<(const WideFixed<F>& a, const WideFixed<F>& b) {
 }
 
 template <int F>
-bool IsZero(const WideFixed<F>& a) {
-  for (std::uint32_t limb : a.limbs) {
-    if (limb != 0) return false;
-  }
-  return true;
-}
-
-template <int F>
 WideFixed<F> operator+(const WideFixed<F>& a, const WideFixed<F>& b) {
   WideFixed<F> r;
   std::uint64_t carry = 0;
