@@ -21,7 +21,11 @@ class MpfrReference {
     mpfr_inits2(53, x_, y_, exponent_, static_cast<mpfr_ptr>(nullptr));
     mpfr_set_d(exponent_, exact::kPowerExponent, MPFR_RNDN);
   }
-  ~MpfrReference() { mpfr_clears(x_, y_, exponent_, static_cast<mpfr_ptr>(nullptr)); }
+  // MPFR's caches of constants go too, so that leak checks see nothing.
+  ~MpfrReference() {
+    mpfr_clears(x_, y_, exponent_, static_cast<mpfr_ptr>(nullptr));
+    mpfr_free_cache();
+  }
   MpfrReference(const MpfrReference&) = delete;
   MpfrReference& operator=(const MpfrReference&) = delete;
 
