@@ -3,11 +3,15 @@
 // typical and on long texts.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "memory_field_set.h"
 #include "model/calculation_runs.h"
+#include "model/exact_exp.h"
+#include "model/exact_pow.h"
 #include "model/numeric_text.h"
 #include "model/result_format.h"
 #include "recording_sink.h"
@@ -87,6 +91,44 @@ void BM_FormatResult(benchmark::State& state, double value) {
 }
 BENCHMARK_CAPTURE(BM_FormatResult, typical, 33.0828711052);
 BENCHMARK_CAPTURE(BM_FormatResult, largest_double, 1.7976931348623157e308);
+
+// The arguments the equations give exp and x^2.3: the bore's exponent
+// 1.77494/Dt for bores of 10 to 1000 mm, and temperatures of 0 to 600 ℃.
+std::vector<double> Arguments(double first, double last) {
+  std::vector<double> arguments;
+  constexpr int kCount = 1024;
+  for (int i = 0; i < kCount; ++i) arguments.push_back(first + (last - first) * i / (kCount - 1));
+  return arguments;
+}
+const std::vector<double> kBores = Arguments(10.0, 1000.0);
+const std::vector<double> kTemperatures = Arguments(0.0, 600.0);
+
+// The C library's functions are measured beside the core's for comparison
+// only; the core does not use them.
+template <double (*Function)(double)>
+void BM_ExpOfBoreExponent(benchmark::State& state) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Function(1.77494 / kBores[i]));
+    i = (i + 1) % kBores.size();
+  }
+}
+double LibraryExp(double x) { return std::exp(x); }
+BENCHMARK(BM_ExpOfBoreExponent<flowmodel::exact::Exp>)->Name("BM_ExactExp");
+BENCHMARK(BM_ExpOfBoreExponent<LibraryExp>)->Name("BM_LibraryExp");
+
+template <double (*Function)(double)>
+void BM_PowOfTemperature(benchmark::State& state) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Function(kTemperatures[i]));
+    i = (i + 1) % kTemperatures.size();
+  }
+}
+double LibraryPow(double x) { return std::pow(x, 2.3); }
+BENCHMARK(BM_PowOfTemperature<flowmodel::exact::PowTwoPointThree>)
+    ->Name("BM_ExactPowTwoPointThree");
+BENCHMARK(BM_PowOfTemperature<LibraryPow>)->Name("BM_LibraryPowTwoPointThree");
 
 }  // namespace
 

@@ -5,11 +5,15 @@
 
 #include "model/calc_error.h"
 #include "model/constants.h"
+#include "model/exact_pow.h"
 #include "model/guarded_arithmetic.h"
 
 namespace flowmodel {
 
 using namespace constants;
+
+static_assert(kEnthalpyExponent == exact::kPowerExponent,
+              "the heat term's power is the core's own x^2.3");
 using guarded::Add;
 using guarded::Div;
 using guarded::Mul;
@@ -109,8 +113,8 @@ double EnthalpyDifference(double t1, double t2) {
   const double squares_difference = Sub(t1_squared, t2_squared);
   const double quadratic = Mul(std::fabs(squares_difference), kEnthalpyQuadratic);
   const double polynomial = Sub(linear, quadratic);
-  const double t1_power = guarded::Pow(t1, kEnthalpyExponent);
-  const double t2_power = guarded::Pow(t2, kEnthalpyExponent);
+  const double t1_power = guarded::PowTwoPointThree(t1);
+  const double t2_power = guarded::PowTwoPointThree(t2);
   const double powers_difference = Sub(t1_power, t2_power);
   const double power_term = Mul(kEnthalpyPower, std::fabs(powers_difference));
   const double kilocalories = Add(polynomial, power_term);

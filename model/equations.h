@@ -6,9 +6,13 @@
 namespace flowmodel {
 
 // Water and meter equations. Each evaluates its formula in one fixed
-// grouping, one rounding per operation, so that every result is the same to
-// the last bit on every machine, and raises CalcError at the first operation
-// that fails (see guarded_arithmetic.h).
+// grouping, one rounding per operation: + - x / and the square root by IEEE
+// arithmetic, e^x and x^2.3 by the core's own correctly rounded functions
+// (exact_exp.h, exact_pow.h), never the C library's. Every result is
+// therefore the same to the last bit on every machine and compiler that
+// keeps IEEE double arithmetic without contraction or extended precision.
+// Each raises CalcError at the first operation that fails (see
+// guarded_arithmetic.h).
 //
 // Symbols: d0 the pipe bore and dt the bore expanded at t1 (mm), t1 and t2
 // the two temperatures (℃), rho the water density (kg/m3), dp a

@@ -2,13 +2,17 @@
 #pragma once
 
 // Double arithmetic that raises CalcError instead of producing an infinity,
-// a NaN or an undefined result. Each helper is exactly one IEEE operation
-// (one rounding), so a formula written with them keeps its grouping.
-// Underflow is not an error: results become subnormal or zero.
+// a NaN or an undefined result. Each helper is exactly one correctly
+// rounded operation: an IEEE operation, or the core's own exponential and
+// power (exact_exp.h, exact_pow.h), so a formula written with them keeps
+// its grouping and gives the same bits everywhere. Underflow is not an
+// error: results become subnormal or zero.
 
 #include <cmath>
 
 #include "model/calc_error.h"
+#include "model/exact_exp.h"
+#include "model/exact_pow.h"
 
 namespace flowmodel::guarded {
 
@@ -32,12 +36,13 @@ inline double Sqrt(double x) {
   return std::sqrt(x);
 }
 
-inline double Exp(double x) { return Finite(std::exp(x)); }
+inline double Exp(double x) { return Finite(exact::Exp(x)); }
 
-// A negative base (not -0) with a fractional exponent has no real power.
-inline double Pow(double base, double exponent) {
-  if (base < 0.0 && std::trunc(exponent) != exponent) throw CalcError(ErrorCode::kInvalidArgument);
-  return Finite(std::pow(base, exponent));
+// base^2.3. A negative base (not -0) has no real power with a fractional
+// exponent.
+inline double PowTwoPointThree(double base) {
+  if (base < 0.0) throw CalcError(ErrorCode::kInvalidArgument);
+  return Finite(exact::PowTwoPointThree(base));
 }
 
 }  // namespace flowmodel::guarded
