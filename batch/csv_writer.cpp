@@ -6,6 +6,8 @@
 namespace velmora::batch {
 namespace {
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 // One pass over the cell; std::string_view::find_first_of would search the
 // four characters for each of the cell's.
 bool NeedsQuotes(std::string_view text) {
@@ -19,13 +21,20 @@ bool NeedsQuotes(std::string_view text) {
 CsvWriter::CsvWriter(ByteSink& sink, Encoding encoding, bool byte_order_mark)
     : sink_(sink), encoding_(encoding) {
   buffer_.reserve(kBlockSize + 4096);
-  if (byte_order_mark && encoding == Encoding::kUtf8) buffer_ = "\xEF\xBB\xBF";
+  if (byte_order_mark && encoding == Encoding::kUtf8) {
+    buffer_ = kUtf8Bom;
+    at_start_ = false;
+  }
 }
 
 void CsvWriter::AddCell(std::string_view text) {
   if (row_started_) buffer_ += ',';
   row_started_ = true;
-  if (!NeedsQuotes(text)) {
+  // A first cell that starts with U+FEFF would be read back as a
+  // byte-order mark and lose it.
+  const bool like_a_mark = at_start_ && text.starts_with(kUtf8Bom);
+  at_start_ = false;
+  if (!NeedsQuotes(text) && !like_a_mark) {
     buffer_.append(text);
     return;
   }

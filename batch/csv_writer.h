@@ -10,7 +10,8 @@
 namespace velmora::batch {
 
 // Writes CSV rows through a large buffer: a cell is quoted when it holds a
-// comma, a quote or a line break; rows end with CRLF as RFC 4180 has them.
+// comma, a quote or a line break (or, first in the output, starts with
+// U+FEFF); rows end with CRLF as RFC 4180 has them.
 // The text is UTF-8 (after a byte-order mark when asked for) or GB18030.
 class CsvWriter {
  public:
@@ -27,6 +28,7 @@ class CsvWriter {
   std::string buffer_;   // UTF-8
   std::string encoded_;  // the buffer in GB18030
   bool row_started_ = false;
+  bool at_start_ = true;  // nothing written yet, not even a byte-order mark
 };
 
 }  // namespace velmora::batch
