@@ -86,6 +86,7 @@ Decoding InPieces(std::string_view bytes, Encoding encoding) {
   return d;
 }
 
+#ifdef VELMORA_CHECK_AGAINST_ICONV
 // The length of the GB18030 sequence at the start of valid `bytes`.
 std::size_t Gb18030SequenceLength(std::string_view bytes) {
   if (static_cast<unsigned char>(bytes[0]) < 0x80) return 1;
@@ -120,7 +121,6 @@ bool HoldsMovedSequence(std::string_view valid_gb18030) {
   return false;
 }
 
-#ifdef VELMORA_CHECK_AGAINST_ICONV
 // The C library's reading of `bytes` in the encoding `from`, converted to
 // UTF-8 (to UTF-32 for UTF-8 itself, so that it is checked).
 Decoding ByIconv(std::string_view bytes, const char* from) {
