@@ -62,14 +62,19 @@ Outcome Convert(velmora::batch::ByteSource& source, const ConversionSettings& se
 }
 
 // The input's text as the engine should read it, when it is in either encoding.
-std::optional<std::pair<Encoding, std::string>> Decoded(std::string_view bytes) {
+struct DecodedText {
+  Encoding encoding;
+  std::string text;
+};
+
+std::optional<DecodedText> Decoded(std::string_view bytes) {
   if (!velmora::batch::CheckUtf8(bytes, true).invalid) {
     if (bytes.starts_with(kBom)) bytes.remove_prefix(kBom.size());
-    return std::pair{Encoding::kUtf8, std::string(bytes)};
+    return DecodedText{Encoding::kUtf8, std::string(bytes)};
   }
   std::string text;
   if (velmora::batch::DecodeGb18030(bytes, true, &text).invalid) return std::nullopt;
-  return std::pair{Encoding::kGb18030, text};
+  return DecodedText{Encoding::kGb18030, text};
 }
 
 bool IsBlank(const CsvRow& row) {
@@ -80,21 +85,26 @@ bool IsBlank(const CsvRow& row) {
 
 // What should stop the conversion of a text read as `sheet`: its line and
 // the start of its message; nothing when it should go through.
-std::optional<std::pair<int, std::string>> ExpectedError(const CsvSheet& sheet) {
+struct Stop {
+  int line;
+  std::string message_start;
+};
+
+std::optional<Stop> ExpectedStop(const CsvSheet& sheet) {
   const std::optional<int> quote = sheet.open_quote_line;
-  if (sheet.rows.empty() && quote) return std::pair{*quote, std::string("引号没有闭合")};
-  if (sheet.rows.empty()) return std::pair{1, std::string("没有表头")};
+  if (sheet.rows.empty() && quote) return Stop{*quote, "引号没有闭合"};
+  if (sheet.rows.empty()) return Stop{1, "没有表头"};
   const CsvRow& header = sheet.rows.front();
-  if (IsBlank(header)) return std::pair{header.line, std::string("没有表头")};
+  if (IsBlank(header)) return Stop{header.line, "没有表头"};
   velmora::batch::CsvRecord record;
   record.Clear(header.line);
   for (const std::string& cell : header.cells) record.AddCell() = cell;
   try {
     velmora::batch::HeaderColumns columns(record);
   } catch (const BatchError& error) {
-    return std::pair{header.line, std::string(error.what())};
+    return Stop{header.line, error.what()};
   }
-  if (quote) return std::pair{*quote, std::string("引号没有闭合")};
+  if (quote) return Stop{*quote, "引号没有闭合"};
   return std::nullopt;
 }
 
@@ -187,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Outcome first = Convert(whole, found_by_itself);
 
   ConversionSettings as_gb18030;
-  if (decoded) as_gb18030.input_encoding = decoded->first;
+  if (decoded) as_gb18030.input_encoding = decoded->encoding;
   as_gb18030.output_encoding = Encoding::kGb18030;
   fuzzcheck::SteppedSource pieces(bytes);
   const Outcome second = Convert(pieces, as_gb18030);
@@ -199,15 +209,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(first.error.has_value(), shown + " is in no encoding yet converted");
     return 0;
   }
-  const CsvSheet input = fuzzcheck::ReadCsv(decoded->second);
-  const auto expected = ExpectedError(input);
+  const CsvSheet input = fuzzcheck::ReadCsv(decoded->text);
+  const std::optional<Stop> expected = ExpectedStop(input);
   if (expected || first.error) {
-    FUZZ_CHECK(expected && first.error && first.error->starts_with(expected->second) &&
-                   first.error_line == expected->first,
-               shown + ": " + first.error.value_or("no error") + " on line " +
-                   std::to_string(first.error_line) + ", expected " +
-                   (expected ? expected->second + " on line " + std::to_string(expected->first)
-                             : std::string("none")));
+    FUZZ_CHECK(
+        expected && first.error && first.error->starts_with(expected->message_start) &&
+            first.error_line == expected->line,
+        shown + ": " + first.error.value_or("no error") + " on line " +
+            std::to_string(first.error_line) + ", expected " +
+            (expected ? expected->message_start + " on line " + std::to_string(expected->line)
+                      : std::string("none")));
     return 0;
   }
   CheckOutput(input, first, shown);
