@@ -6,6 +6,8 @@
 namespace velmora::batch {
 namespace {
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 // One pass over the cell; std::string_view::find_first_of would search the
 // four characters for each of the cell's.
 bool NeedsQuotes(std::string_view text, char separator) {
@@ -20,13 +22,20 @@ CsvWriter::CsvWriter(ByteSink& sink, Encoding encoding, bool byte_order_mark, ch
     : sink_(sink), encoding_(encoding), separator_(separator) {
   buffer_.reserve(kBlockSize + 4096);
   // U+FEFF, which the UTF-16 encoders turn into their own marks.
-  if (byte_order_mark && encoding != Encoding::kGb18030) buffer_ = "\xEF\xBB\xBF";
+  if (byte_order_mark && encoding != Encoding::kGb18030) {
+    buffer_ = kUtf8Bom;
+    at_start_ = false;
+  }
 }
 
 void CsvWriter::AddCell(std::string_view text) {
   if (row_started_) buffer_ += separator_;
   row_started_ = true;
-  if (!NeedsQuotes(text, separator_)) {
+  // A first cell that starts with U+FEFF would be read back as a
+  // byte-order mark and lose it.
+  const bool like_a_mark = at_start_ && text.starts_with(kUtf8Bom);
+  at_start_ = false;
+  if (!NeedsQuotes(text, separator_) && !like_a_mark) {
     buffer_.append(text);
     return;
   }

@@ -11,9 +11,9 @@ namespace velmora::batch {
 
 // Writes CSV rows through a large buffer: cells between separators (commas,
 // or what the input had), a cell quoted when it holds the separator, a quote
-// or a line break; rows end with CRLF as RFC 4180 has them. The text is in
-// the encoding asked for; UTF-8 and UTF-16 after a byte-order mark when
-// asked for.
+// or a line break (or, first in the output, starts with U+FEFF); rows end
+// with CRLF as RFC 4180 has them. The text is in the encoding asked for;
+// UTF-8 and UTF-16 after a byte-order mark when asked for.
 class CsvWriter {
  public:
   CsvWriter(ByteSink& sink, Encoding encoding, bool byte_order_mark, char separator = ',');
@@ -30,6 +30,7 @@ class CsvWriter {
   std::string encoded_;  // the buffer in another encoding
   char separator_;
   bool row_started_ = false;
+  bool at_start_ = true;  // nothing written yet, not even a byte-order mark
 };
 
 }  // namespace velmora::batch
