@@ -15,27 +15,13 @@
 #include <variant>
 
 #include "model/calculation.h"
+#include "seeded_random.h"
 
 namespace {
 
 using namespace flowmodel;
 
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-  }
-  std::int64_t Between(std::int64_t lo, std::int64_t hi) {
-    return lo + static_cast<std::int64_t>(Next() % static_cast<std::uint64_t>(hi - lo + 1));
-  }
-
- private:
-  std::uint64_t state_;
-};
+using Random = ::testsupport::SeededRandom;
 
 // A decimal text of units / 10^decimals, written from integers only, so
 // that it is the same text on every platform.

@@ -24,35 +24,13 @@
 #include "model/exact_pow.h"
 #include "model/guarded_arithmetic.h"
 #include "mpfr_reference.h"
+#include "seeded_random.h"
 
 namespace {
 
 using namespace flowmodel;
 
-// splitmix64: the same sequence from the same seed on every machine.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-  }
-  // Uniform in [lo, hi).
-  double Uniform(double lo, double hi) {
-    return lo + (hi - lo) * (static_cast<double>(Next() >> 11) * 0x1p-53);
-  }
-  // Uniform over the bit patterns of the doubles in [0, limit): every
-  // binade as likely as any other, subnormals included.
-  double AnyBelow(double limit) {
-    const auto top = std::bit_cast<std::uint64_t>(limit);
-    return std::bit_cast<double>(Next() % top);
-  }
-
- private:
-  std::uint64_t state_;
-};
+using Random = ::testsupport::SeededRandom;
 
 struct Range {
   const char* name;
@@ -90,7 +68,7 @@ int main(int argc, char** argv) {
   const std::uint64_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 100'000'000;
   const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261213;
   const std::string only = argc > 3 ? argv[3] : "";
-  testsupport::MpfrReference reference;
+  flowmodel::testsupport::MpfrReference reference;
   std::uint64_t total_mismatches = 0;
   for (const Range& range : kRanges) {
     if ((only == "exp" && range.power) || (only == "pow" && !range.power)) continue;

@@ -14,6 +14,7 @@
 #include "model/exact_pow.h"
 #include "model/wide_evaluation.h"
 #include "mpfr_reference.h"
+#include "seeded_random.h"
 
 namespace flowmodel {
 namespace {
@@ -48,27 +49,7 @@ constexpr double kPowHardCases[] = {
     0x1.927d356fb75c3p-5, 0x1.ac28989b6d2acp-2, 0x1.9ee3f861274bp-1,  0x1.ce2fc11a542b4p-2,
 };
 
-// splitmix64, for arguments that are the same on every run.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-  }
-  double Uniform(double lo, double hi) {
-    return lo + (hi - lo) * (static_cast<double>(Next() >> 11) * 0x1p-53);
-  }
-  // Every binade below limit as likely as any other.
-  double AnyBelow(double limit) {
-    return std::bit_cast<double>(Next() % std::bit_cast<std::uint64_t>(limit));
-  }
-
- private:
-  std::uint64_t state_;
-};
+using Random = ::testsupport::SeededRandom;
 
 // ln m as a pair of doubles, the estimate the slow path of the power starts
 // from.
