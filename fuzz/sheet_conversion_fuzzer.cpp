@@ -122,6 +122,11 @@ velmora::batch::CsvRecord RecordOf(const CsvRow& row) {
   return record;
 }
 
+bool IsBlank(const CsvRow& row) {
+  return std::all_of(row.cells.begin(), row.cells.end(),
+                     [](const std::string& cell) { return cell.empty(); });
+}
+
 // Where the header is, as the reference reader splits the text: the
 // highest of the first 20 complete rows that names the needed columns, with
 // the first separator that finds it that high.
@@ -240,9 +245,13 @@ void CheckOutput(const Place& place, const Outcome& converted, std::string_view 
     FUZZ_CHECK(std::vector<std::string>(rest, out.end()) == carried, where);
     if (r == place.rows_above) {
       FUZZ_CHECK(std::vector<std::string>(results, rest) == titles, where + " header");
-    } else if (check) {
-      differing += results[static_cast<std::ptrdiff_t>(columns.size()) - 1].empty() ? 0 : 1;
+      continue;
     }
+    // A blank row has no results, nor anything to check.
+    if (IsBlank(in)) {
+      FUZZ_CHECK(std::all_of(results, rest, [](const std::string& c) { return c.empty(); }), where);
+    }
+    if (check) differing += rest[-1].empty() ? 0 : 1;
   }
   FUZZ_CHECK(!check || differing == converted.summary.differing_rows, shown);
 }
