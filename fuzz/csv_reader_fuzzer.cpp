@@ -92,13 +92,16 @@ std::vector<std::vector<std::string>> CellsOf(const CsvSheet& sheet) {
   return cells;
 }
 
-// The text of `bytes` in the encoding it is in, or nothing. A workbook's
-// leading bytes are refused by the decoded input, which is not this
+// A workbook's leading bytes, which the decoded input refuses: not this
 // target's concern.
+bool IsWorkbook(std::string_view bytes) {
+  return bytes.starts_with(std::string_view("PK\x03\x04", 4)) ||
+         bytes.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+}
+
+// The text of `bytes` in the encoding it is in, or nothing.
 std::optional<std::pair<Encoding, std::string>> Decoded(std::string_view bytes) {
-  if (bytes.starts_with(std::string_view("PK\x03\x04", 4)) ||
-      bytes.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
-    return std::nullopt;
+  if (IsWorkbook(bytes)) return std::nullopt;
   std::string text;
   if (const auto utf16 = velmora::batch::Utf16ByMark(bytes)) {
     if (velmora::batch::DecodeUtf16(bytes.substr(2), *utf16 == Encoding::kUtf16Be, true, text)
@@ -130,10 +133,13 @@ void CheckWithSeparator(std::string_view bytes, Encoding encoding, const std::st
   const std::string written = Written(read.rows, Encoding::kUtf8, separator);
   FUZZ_CHECK(written == fuzzcheck::WriteCsv(read.rows, false, separator),
              shown + " written as " + Quoted(written));
-  velmora::batch::MemorySource again(written);
-  const CsvSheet reread = ReadAll(again, Encoding::kUtf8, separator, Quoted(written));
-  FUZZ_CHECK(!reread.open_quote_line && CellsOf(reread) == CellsOf(read),
-             shown + " written as " + Quoted(written) + " read back as\n  " + Describe(reread));
+  // Rows whose first cell starts as a workbook does are refused as one.
+  if (!IsWorkbook(written)) {
+    velmora::batch::MemorySource again(written);
+    const CsvSheet reread = ReadAll(again, Encoding::kUtf8, separator, Quoted(written));
+    FUZZ_CHECK(!reread.open_quote_line && CellsOf(reread) == CellsOf(read),
+               shown + " written as " + Quoted(written) + " read back as\n  " + Describe(reread));
+  }
   std::string gb18030;
   velmora::batch::EncodeGb18030(written, gb18030);
   FUZZ_CHECK(Written(read.rows, Encoding::kGb18030, separator) == gb18030, shown);
