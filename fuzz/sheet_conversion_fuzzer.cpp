@@ -253,7 +253,9 @@ void CheckOutput(const Place& place, const Outcome& converted, std::string_view 
     }
     if (check) differing += rest[-1].empty() ? 0 : 1;
   }
-  FUZZ_CHECK(!check || differing == converted.summary.differing_rows, shown);
+  // Every row that differs says so; a skipped (totals) row keeps the check
+  // cell it had.
+  FUZZ_CHECK(!check || differing >= converted.summary.differing_rows, shown);
 }
 
 void CheckStop(const std::optional<Stop>& expected, const Outcome& converted,
