@@ -10,13 +10,14 @@ std::size_t LineBreakAt(std::string_view text, std::size_t at) {
   return text[at] == '\n' ? 1 : 0;
 }
 
-bool NeedsQuotes(const std::string& cell) {
-  return cell.find_first_of(",\"\r\n") != std::string::npos;
+bool NeedsQuotes(const std::string& cell, char separator) {
+  return cell.find_first_of("\"\r\n") != std::string::npos ||
+         cell.find(separator) != std::string::npos;
 }
 
 }  // namespace
 
-CsvSheet ReadCsv(std::string_view text) {
+CsvSheet ReadCsv(std::string_view text, char separator) {
   CsvSheet sheet;
   int line = 1;
   std::size_t at = 0;
@@ -50,9 +51,10 @@ CsvSheet ReadCsv(std::string_view text) {
           cell += text[at++];
         }
       }
-      while (at < text.size() && text[at] != ',' && LineBreakAt(text, at) == 0) cell += text[at++];
+      while (at < text.size() && text[at] != separator && LineBreakAt(text, at) == 0)
+        cell += text[at++];
       if (at == text.size()) break;
-      if (text[at] == ',') {
+      if (text[at] == separator) {
         ++at;
         row.cells.emplace_back();
         continue;
@@ -66,15 +68,15 @@ CsvSheet ReadCsv(std::string_view text) {
   return sheet;
 }
 
-std::string WriteCsv(const std::vector<CsvRow>& rows, bool after_byte_order_mark) {
+std::string WriteCsv(const std::vector<CsvRow>& rows, bool after_byte_order_mark, char separator) {
   std::string out;
   for (const CsvRow& row : rows) {
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
-      if (i > 0) out += ',';
+      if (i > 0) out += separator;
       const std::string& cell = row.cells[i];
       const bool read_as_mark =
           out.empty() && !after_byte_order_mark && cell.starts_with("\xEF\xBB\xBF");
-      if (!NeedsQuotes(cell) && !read_as_mark) {
+      if (!NeedsQuotes(cell, separator) && !read_as_mark) {
         out += cell;
         continue;
       }

@@ -24,16 +24,17 @@ struct CsvSheet {
   bool operator==(const CsvSheet&) const = default;
 };
 
-// Cells separated by commas; rows end with CRLF, LF or CR, the last with or
-// without. A cell that starts with a quote runs to the next single quote,
+// Cells separated by `separator` (a comma, a semicolon or a tab); rows end with CRLF, LF or CR, the
+// last with or without. A cell that starts with a quote runs to the next single quote,
 // "" inside standing for one; text after that quote, and a quote inside an
 // unquoted cell, are kept as text.
-CsvSheet ReadCsv(std::string_view text);
+CsvSheet ReadCsv(std::string_view text, char separator = ',');
 
-// Every cell quoted exactly when it holds a comma, a quote or a line break,
+// Every cell quoted exactly when it holds the separator, a quote or a line break,
 // and the first one also when it starts with U+FEFF, unless the text comes
 // after a byte-order mark; every row ended with CRLF.
-std::string WriteCsv(const std::vector<CsvRow>& rows, bool after_byte_order_mark = false);
+std::string WriteCsv(const std::vector<CsvRow>& rows, bool after_byte_order_mark = false,
+                     char separator = ',');
 
 // The line that `offset` bytes into `text` are on, counted as a text editor
 // does (CRLF is one line end).

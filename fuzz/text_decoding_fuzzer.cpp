@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Fuzz target for everything that turns a sheet's bytes into text: the
-// UTF-8 check, the GB18030 decoder and encoder, the choice between the two
-// and the decoded input read in blocks. Every input is taken as a whole
-// file's bytes.
+// UTF-8 check, the GB18030 and UTF-16 decoders and encoders, the choice of
+// encoding and the decoded input read in blocks. Every input is taken as a
+// whole file's bytes.
 
 #include <algorithm>
 #include <array>
@@ -42,13 +42,29 @@ struct Decoding {
 
 Decoding Valid(std::string_view text) { return {std::nullopt, std::string(text)}; }
 
+constexpr Encoding kEncodings[] = {Encoding::kUtf8, Encoding::kGb18030, Encoding::kUtf16Le,
+                                   Encoding::kUtf16Be};
+
+// One codec's step over `bytes`, its text appended to `out`.
+CodecProgress Step(std::string_view bytes, Encoding encoding, bool at_end, std::string& out) {
+  switch (encoding) {
+    case Encoding::kUtf8: {
+      const CodecProgress p = velmora::batch::CheckUtf8(bytes, at_end);
+      out.append(bytes.substr(0, p.consumed));
+      return p;
+    }
+    case Encoding::kGb18030: return velmora::batch::DecodeGb18030(bytes, at_end, &out);
+    case Encoding::kUtf16Le:
+    case Encoding::kUtf16Be:
+      return velmora::batch::DecodeUtf16(bytes, encoding == Encoding::kUtf16Be, at_end, out);
+  }
+  return {};
+}
+
 Decoding Whole(std::string_view bytes, Encoding encoding) {
   Decoding d;
-  const CodecProgress p = encoding == Encoding::kUtf8
-                              ? velmora::batch::CheckUtf8(bytes, true)
-                              : velmora::batch::DecodeGb18030(bytes, true, &d.text);
+  const CodecProgress p = Step(bytes, encoding, true, d.text);
   if (p.invalid) d.invalid_at = p.consumed;
-  if (encoding == Encoding::kUtf8) d.text = bytes.substr(0, p.consumed);
   return d;
 }
 
@@ -66,10 +82,7 @@ Decoding InPieces(std::string_view bytes, Encoding encoding) {
     at += n;
     const bool at_end = at == bytes.size();
     const std::size_t before = d.text.size();
-    const CodecProgress p = encoding == Encoding::kUtf8
-                                ? velmora::batch::CheckUtf8(pending, at_end)
-                                : velmora::batch::DecodeGb18030(pending, at_end, &d.text);
-    if (encoding == Encoding::kUtf8) d.text.append(pending, 0, p.consumed);
+    const CodecProgress p = Step(pending, encoding, at_end, d.text);
     FUZZ_CHECK(p.consumed <= pending.size(), Quoted(std::string(bytes)));
     if (p.invalid) {
       d.invalid_at = taken + p.consumed;
@@ -86,13 +99,29 @@ Decoding InPieces(std::string_view bytes, Encoding encoding) {
   return d;
 }
 
-#ifdef VELMORA_CHECK_AGAINST_ICONV
-// The length of the GB18030 sequence at the start of valid `bytes`.
+// The length of the GB18030 sequence at the start of valid `bytes`; the
+// lone 0x80 of code page 936 is one byte.
 std::size_t Gb18030SequenceLength(std::string_view bytes) {
-  if (static_cast<unsigned char>(bytes[0]) < 0x80) return 1;
+  if (static_cast<unsigned char>(bytes[0]) <= 0x80) return 1;
   const auto second = static_cast<unsigned char>(bytes[1]);
   return second >= 0x30 && second <= 0x39 ? 4 : 2;
 }
+
+constexpr std::string_view kCp936Euro = "\x80";
+
+// Valid GB18030 as the encoder writes it back: code page 936's € as
+// GB18030's own.
+std::string Gb18030Written(std::string_view valid) {
+  std::string out;
+  while (!valid.empty()) {
+    const std::size_t n = Gb18030SequenceLength(valid);
+    out += valid.substr(0, n) == kCp936Euro ? std::string_view("\xA2\xE3") : valid.substr(0, n);
+    valid.remove_prefix(n);
+  }
+  return out;
+}
+
+#ifdef VELMORA_CHECK_AGAINST_ICONV
 
 // The sequences GB18030-2005 moved from private use to standard characters,
 // and those it then left without one: the C library follows 2005, the
@@ -123,11 +152,22 @@ bool HoldsMovedSequence(std::string_view valid_gb18030) {
 
 // The C library's reading of `bytes` in the encoding `from`, converted to
 // UTF-8 (to UTF-32 for UTF-8 itself, so that it is checked).
-Decoding ByIconv(std::string_view bytes, const char* from) {
-  const bool utf8 = std::string_view(from) == "UTF-8";
-  static iconv_t const to_utf8 = iconv_open("UTF-8", "GB18030");
-  static iconv_t const to_utf32 = iconv_open("UTF-32LE", "UTF-8");
-  iconv_t converter = utf8 ? to_utf32 : to_utf8;
+// The C library's converter from `from`, opened once for the whole run.
+iconv_t ConverterFrom(std::string_view from) {
+  static iconv_t const utf8 = iconv_open("UTF-32LE", "UTF-8");
+  static iconv_t const gb18030 = iconv_open("UTF-8", "GB18030");
+  static iconv_t const cp936 = iconv_open("UTF-8", "CP936");
+  static iconv_t const utf16le = iconv_open("UTF-8", "UTF-16LE");
+  static iconv_t const utf16be = iconv_open("UTF-8", "UTF-16BE");
+  if (from == "UTF-8") return utf8;
+  if (from == "GB18030") return gb18030;
+  if (from == "CP936") return cp936;
+  return from == "UTF-16BE" ? utf16be : utf16le;
+}
+
+Decoding ByIconv(std::string_view bytes, const std::string& from) {
+  const bool utf8 = from == "UTF-8";
+  iconv_t converter = ConverterFrom(from);
   FUZZ_CHECK(converter != reinterpret_cast<iconv_t>(-1), from);
   iconv(converter, nullptr, nullptr, nullptr, nullptr);
   std::string in(bytes);
@@ -142,11 +182,45 @@ Decoding ByIconv(std::string_view bytes, const char* from) {
                 : std::string(out.data(), out_at);
   return d;
 }
+
+// The C library's reading of GB18030, whose converter has no single 0x80:
+// that byte as its code page 936 converter reads it, the rest as GB18030.
+// `valid` is how much of `bytes` the program decodes.
+Decoding Gb18030ByIconv(std::string_view bytes, std::size_t valid) {
+  Decoding d;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < valid;) {
+    const std::size_t n = Gb18030SequenceLength(bytes.substr(at));
+    if (bytes.substr(at, n) == kCp936Euro) {
+      const Decoding before = ByIconv(bytes.substr(start, at - start), "GB18030");
+      d.text += before.text;
+      if (before.invalid_at) {
+        d.invalid_at = start + *before.invalid_at;
+        return d;
+      }
+      d.text += ByIconv(kCp936Euro, "CP936").text;
+      start = at + n;
+    }
+    at += n;
+  }
+  const Decoding rest = ByIconv(bytes.substr(start), "GB18030");
+  d.text += rest.text;
+  if (rest.invalid_at) d.invalid_at = start + *rest.invalid_at;
+  return d;
+}
+
+const char* IconvName(Encoding encoding) {
+  return encoding == Encoding::kUtf16Be ? "UTF-16BE" : "UTF-16LE";
+}
 #endif
 
-std::string Encoded(std::string_view utf8) {
+std::string EncodedAs(std::string_view utf8, Encoding encoding) {
   std::string out;
-  velmora::batch::EncodeGb18030(utf8, out);
+  if (encoding == Encoding::kGb18030) {
+    velmora::batch::EncodeGb18030(utf8, out);
+  } else {
+    velmora::batch::EncodeUtf16(utf8, encoding == Encoding::kUtf16Be, out);
+  }
   return out;
 }
 
@@ -156,73 +230,129 @@ void CheckUtf8Check(std::string_view bytes, const Decoding& utf8) {
   FUZZ_CHECK(ByIconv(bytes, "UTF-8") == utf8, Quoted(std::string(bytes)));
 #endif
   if (utf8.invalid_at) return;
-  // Valid text goes to GB18030 and comes back unchanged, also per the C library.
-  const std::string gb18030 = Encoded(bytes);
+  // Valid text goes to GB18030 and UTF-16 and comes back unchanged, also
+  // per the C library.
+  const std::string gb18030 = EncodedAs(bytes, Encoding::kGb18030);
   FUZZ_CHECK(Whole(gb18030, Encoding::kGb18030) == Valid(bytes), Quoted(std::string(bytes)));
 #ifdef VELMORA_CHECK_AGAINST_ICONV
   if (!HoldsMovedSequence(gb18030)) {
     FUZZ_CHECK(ByIconv(gb18030, "GB18030") == Valid(bytes), Quoted(std::string(bytes)));
   }
 #endif
+  for (const Encoding utf16 : {Encoding::kUtf16Le, Encoding::kUtf16Be}) {
+    const std::string encoded = EncodedAs(bytes, utf16);
+    FUZZ_CHECK(Whole(encoded, utf16) == Valid(bytes), Quoted(std::string(bytes)));
+#ifdef VELMORA_CHECK_AGAINST_ICONV
+    FUZZ_CHECK(ByIconv(encoded, IconvName(utf16)) == Valid(bytes), Quoted(std::string(bytes)));
+#endif
+  }
 }
 
-void CheckGb18030Decoder(std::string_view bytes, const Decoding& gb18030) {
-  FUZZ_CHECK(InPieces(bytes, Encoding::kGb18030) == gb18030, Quoted(std::string(bytes)));
-  FUZZ_CHECK(!velmora::batch::CheckUtf8(gb18030.text, true).invalid, Quoted(std::string(bytes)));
-  const std::size_t valid = gb18030.invalid_at.value_or(bytes.size());
-  // Every sequence stands for one code point, and that code point for it alone.
-  FUZZ_CHECK(Encoded(gb18030.text) == bytes.substr(0, valid), Quoted(std::string(bytes)));
+// GB18030 or UTF-16 read from `bytes`: the same in pieces, valid UTF-8,
+// and every sequence one code point that stands for it alone (but code page
+// 936's €, written back as GB18030's).
+void CheckDecoder(std::string_view bytes, Encoding encoding, const Decoding& decoded) {
+  const std::string shown =
+      Quoted(std::string(bytes)) + " in " + std::string(velmora::batch::EncodingName(encoding));
+  FUZZ_CHECK(InPieces(bytes, encoding) == decoded, shown);
+  FUZZ_CHECK(!velmora::batch::CheckUtf8(decoded.text, true).invalid, shown);
+  const std::size_t valid = decoded.invalid_at.value_or(bytes.size());
+  const std::string_view valid_bytes = bytes.substr(0, valid);
+  const bool gb18030 = encoding == Encoding::kGb18030;
+  FUZZ_CHECK(EncodedAs(decoded.text, encoding) ==
+                 (gb18030 ? Gb18030Written(valid_bytes) : std::string(valid_bytes)),
+             shown);
 #ifdef VELMORA_CHECK_AGAINST_ICONV
-  if (!HoldsMovedSequence(bytes.substr(0, valid))) {
-    FUZZ_CHECK(ByIconv(bytes, "GB18030") == gb18030, Quoted(std::string(bytes)));
+  if (!gb18030) {
+    FUZZ_CHECK(ByIconv(bytes, IconvName(encoding)) == decoded, shown);
+  } else if (!HoldsMovedSequence(valid_bytes)) {
+    FUZZ_CHECK(Gb18030ByIconv(bytes, valid) == decoded, shown);
   }
 #endif
 }
 
 // The line a decoding stops on, or nothing when it does not stop.
-std::optional<int> FaultLine(std::string_view bytes, const Decoding& d) {
+std::optional<int> FaultLine(const Decoding& d) {
   if (!d.invalid_at) return std::nullopt;
-  return fuzzcheck::LineAt(bytes, *d.invalid_at);
+  return fuzzcheck::LineAt(d.text, d.text.size());
+}
+
+bool IsWorkbook(std::string_view bytes) {
+  return bytes.starts_with(std::string_view("PK\x03\x04", 4)) ||
+         bytes.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+}
+
+void CheckRefusal(std::string_view bytes, const BatchError& error) {
+  FUZZ_CHECK(IsWorkbook(bytes) && error.line() == 0 && error.where() == BatchError::Where::kInput &&
+                 std::string_view(error.what()).find("工作簿") != std::string_view::npos,
+             Quoted(std::string(bytes)) + ": " + error.what());
+}
+
+std::string_view MarkOf(Encoding encoding) {
+  switch (encoding) {
+    case Encoding::kUtf8: return "\xEF\xBB\xBF";
+    case Encoding::kUtf16Le: return "\xFF\xFE";
+    case Encoding::kUtf16Be: return "\xFE\xFF";
+    case Encoding::kGb18030: break;
+  }
+  return {};
 }
 
 // The decoded input hands on, block by block, what the codec gives for the
-// whole input (a UTF-8 byte-order mark dropped), or fails on the line of
-// the first fault.
+// whole input after its byte-order mark, or fails on the line of the first
+// fault; a workbook it refuses.
 template <typename Source>
-void CheckDecodedInput(std::string_view bytes, Encoding encoding, const Decoding& whole) {
+void CheckDecodedInput(std::string_view bytes, Encoding encoding) {
   std::string_view body = bytes;
-  if (encoding == Encoding::kUtf8 && body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
+  const std::string_view mark = MarkOf(encoding);
+  if (!mark.empty() && body.starts_with(mark)) body.remove_prefix(mark.size());
+  const Decoding whole = Whole(body, encoding);
   Source source(bytes);
   velmora::batch::DecodedInput input(source, encoding);
   std::string text;
   try {
     for (std::string_view block; !(block = input.Next()).empty();) text.append(block);
   } catch (const BatchError& error) {
-    FUZZ_CHECK(whole.invalid_at && error.line() == FaultLine(bytes, whole) &&
+    if (IsWorkbook(bytes)) return CheckRefusal(bytes, error);
+    FUZZ_CHECK(whole.invalid_at && error.line() == FaultLine(whole) &&
                    error.where() == BatchError::Where::kInput,
                Quoted(std::string(bytes)) + " failed on line " + std::to_string(error.line()));
     return;
   }
+  FUZZ_CHECK(!IsWorkbook(bytes), Quoted(std::string(bytes)) + " read as a sheet");
   FUZZ_CHECK(!whole.invalid_at, Quoted(std::string(bytes)) + " read without a fault");
-  FUZZ_CHECK(text == (encoding == Encoding::kUtf8 ? body : std::string_view(whole.text)),
-             Quoted(std::string(bytes)) + " read as " + Quoted(text));
+  FUZZ_CHECK(text == whole.text, Quoted(std::string(bytes)) + " read as " + Quoted(text));
 }
 
-// UTF-8 when the whole input is UTF-8, else GB18030 when it is that, else a
-// failure on the later line of the two faults.
+// A workbook refused; UTF-16 by its byte-order mark; else UTF-8 when the
+// whole input is UTF-8, else GB18030 when it is that, else a failure on
+// the later line of the two faults. Asked to stop, it finds nothing but
+// from the leading bytes.
 template <typename Source>
 void CheckDetection(std::string_view bytes, const Decoding& utf8, const Decoding& gb18030) {
+  const std::optional<Encoding> by_mark = velmora::batch::Utf16ByMark(bytes);
   Source source(bytes);
   try {
-    const Encoding found = velmora::batch::DetectEncoding(source);
-    FUZZ_CHECK(found == (utf8.invalid_at ? Encoding::kGb18030 : Encoding::kUtf8) &&
-                   (!utf8.invalid_at || !gb18030.invalid_at),
-               Quoted(std::string(bytes)));
+    const std::optional<Encoding> found = velmora::batch::DetectEncoding(source);
+    FUZZ_CHECK(!IsWorkbook(bytes) && found.has_value(), Quoted(std::string(bytes)));
+    if (by_mark) {
+      FUZZ_CHECK(found == by_mark, Quoted(std::string(bytes)));
+    } else {
+      FUZZ_CHECK(*found == (utf8.invalid_at ? Encoding::kGb18030 : Encoding::kUtf8) &&
+                     (!utf8.invalid_at || !gb18030.invalid_at),
+                 Quoted(std::string(bytes)));
+    }
   } catch (const BatchError& error) {
-    FUZZ_CHECK(utf8.invalid_at && gb18030.invalid_at &&
-                   error.line() == std::max(*FaultLine(bytes, utf8), *FaultLine(bytes, gb18030)),
+    if (IsWorkbook(bytes)) return CheckRefusal(bytes, error);
+    FUZZ_CHECK(!by_mark && utf8.invalid_at && gb18030.invalid_at &&
+                   error.line() == std::max(*FaultLine(utf8), *FaultLine(gb18030)),
                Quoted(std::string(bytes)) + " failed on line " + std::to_string(error.line()));
   }
+  if (IsWorkbook(bytes)) return;
+  Source again(bytes);
+  const std::optional<Encoding> stopped =
+      velmora::batch::DetectEncoding(again, [] { return true; });
+  FUZZ_CHECK(stopped == by_mark, Quoted(std::string(bytes)) + " found while asked to stop");
 }
 
 }  // namespace
@@ -233,15 +363,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Decoding utf8 = Whole(bytes, Encoding::kUtf8);
   const Decoding gb18030 = Whole(bytes, Encoding::kGb18030);
   CheckUtf8Check(bytes, utf8);
-  CheckGb18030Decoder(bytes, gb18030);
+  CheckDecoder(bytes, Encoding::kGb18030, gb18030);
+  for (const Encoding utf16 : {Encoding::kUtf16Le, Encoding::kUtf16Be})
+    CheckDecoder(bytes, utf16, Whole(bytes, utf16));
 
   using velmora::batch::MemorySource;
   CheckDetection<MemorySource>(bytes, utf8, gb18030);
   CheckDetection<fuzzcheck::SteppedSource>(bytes, utf8, gb18030);
-  for (const Encoding encoding : {Encoding::kUtf8, Encoding::kGb18030}) {
-    const Decoding& whole = encoding == Encoding::kUtf8 ? utf8 : gb18030;
-    CheckDecodedInput<MemorySource>(bytes, encoding, whole);
-    CheckDecodedInput<fuzzcheck::SteppedSource>(bytes, encoding, whole);
+  for (const Encoding encoding : kEncodings) {
+    CheckDecodedInput<MemorySource>(bytes, encoding);
+    CheckDecodedInput<fuzzcheck::SteppedSource>(bytes, encoding);
   }
   return 0;
 }
