@@ -124,7 +124,8 @@ TEST(CsvCases, ReadAndWrittenAsSpreadsheetsDo) {
        kHeader + "100,95,70,1,0,,,,,,请输入差压值!\r\n", 1},
       {"a first cell that starts with U+FEFF is quoted, not left to be read as a mark",
        "\xEF\xBB\xBF\xEF\xBB\xBF备注,管径,温度1,温度2,状态,差压\n,100,95,70,1,1000\n",
-       "\"\xEF\xBB\xBF备注\",管径,温度1,温度2,状态,差压,密度(kg/m3),流速(m/s),热量(GJ/h),流量(t/h),错误码,提示\r\n"
+       "\"\xEF\xBB\xBF备注\",管径,温度1,温度2,状态,差压,密度(kg/m3),流速(m/s),热量(GJ/h),流量(t/"
+       "h),错误码,提示\r\n"
        ",100,95,70,1,1000," +
            kFlowResults + "\r\n"},
       {"a bare carriage return ends a line", "管径,温度1,温度2,状态,差压\r100,95,70,1,1000\r",
