@@ -6,6 +6,25 @@ fail() {
   exit 1
 }
 
+# Waits for a visible window whose title matches PATTERN, shown by the
+# program running as PID, and prints its id; fails when the program ends
+# first. One search dies with an X error when a window it looks at is
+# destroyed meanwhile: search again until the window is there.
+window_of_program() {
+  local pid=$1 pattern=$2 found
+  while kill -0 "$pid" 2>/dev/null; do
+    found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1) || true
+    if [[ -n $found ]]; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.2
+  done
+  local status=0
+  wait "$pid" || status=$?
+  fail "the program ended with status $status before its window appeared"
+}
+
 # The files under ROOT, relative to it, sorted.
 list_tree() {
   (cd "$1" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort)

@@ -22,18 +22,7 @@ env -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES LANG=zh_CN.UTF-8 "$program" "$wo
 program_pid=$!
 # xdotool matches WM_NAME, where Qt sets a Chinese title as UTF-8 bytes taken
 # for Latin-1: the pattern is left in ASCII and the title compared below.
-xdotool search --sync --onlyvisible --name '^Velmora [^ ]+$' >"$work/windows" &
-finder_pid=$!
-set +e
-wait -n -p ended "$program_pid" "$finder_pid"
-status=$?
-set -e
-if [[ $ended == "$program_pid" ]]; then
-  kill "$finder_pid" 2>/dev/null || true
-  fail "$program ended with status $status before its window appeared"
-fi
-[[ $status == 0 ]] || fail "xdotool search ended with status $status"
-window=$(head -n 1 "$work/windows")
+window=$(window_of_program "$program_pid" '^Velmora [^ ]+$')
 shown_title=$(xdotool getwindowname "$window")
 echo "window $window: '$shown_title'"
 [[ $shown_title == "$title" ]] || fail "the window's title is '$shown_title', expected '$title'"

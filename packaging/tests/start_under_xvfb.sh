@@ -21,26 +21,7 @@ trap 'rm -rf "$work"' EXIT
 # the other tests use.
 env -u QT_QPA_PLATFORM "$program" &
 program_pid=$!
-# A search dies with an X error when a window it looks at is destroyed
-# meanwhile: search again until the window is there.
-(
-  until xdotool search --onlyvisible --name "$title_pattern" >"$work/windows" 2>/dev/null &&
-    [[ -s $work/windows ]]; do
-    sleep 0.2
-  done
-) &
-finder_pid=$!
-
-set +e
-wait -n -p ended "$program_pid" "$finder_pid"
-status=$?
-set -e
-if [[ $ended == "$program_pid" ]]; then
-  kill "$finder_pid" 2>/dev/null || true
-  fail "$program ended with status $status before its window appeared"
-fi
-[[ $status == 0 ]] || fail "xdotool search ended with status $status"
-window=$(head -n 1 "$work/windows")
+window=$(window_of_program "$program_pid" "$title_pattern")
 echo "window $window: '$(xdotool getwindowname "$window")'"
 
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
