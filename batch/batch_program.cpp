@@ -19,6 +19,7 @@
 #include "device_streams.h"
 #include "header_columns.h"
 #include "result_file_name.h"
+#include "same_file.h"
 #include "system_reason.h"
 
 #ifndef VELMORA_VERSION
@@ -79,11 +80,8 @@ Output StandardOutput() {
 }
 
 // Whether writing `output` would replace the file being read.
-bool IsSameFile(const std::string& output, const std::string& input) {
-  if (input == "-") return false;
-  const QFileInfo output_info(FileName(output));
-  return output_info.exists() &&
-         output_info.canonicalFilePath() == QFileInfo(FileName(input)).canonicalFilePath();
+bool WouldReplaceInput(const std::string& output, const std::string& input) {
+  return input != "-" && IsSameFile(FileName(output), FileName(input));
 }
 
 // The one case as a sheet of one row, with the columns in the order of the
@@ -170,7 +168,7 @@ int ConvertSheet(const BatchOptions& options, const std::string& input_name,
 
   const bool to_file = !output_name.empty();
   const std::string output_shown = to_file ? output_name : "<stdout>";
-  if (to_file && IsSameFile(output_name, input_name) && !options.single_case) {
+  if (to_file && WouldReplaceInput(output_name, input_name) && !options.single_case) {
     Complain(output_shown, "输出文件就是输入文件 (the output file is the input file)");
     return kCannotGoOn;
   }

@@ -28,6 +28,7 @@
 #include "failed_rows_list.h"
 #include "raw_bitmap.h"
 #include "result_path.h"
+#include "same_file.h"
 
 namespace velmora::batch {
 namespace {

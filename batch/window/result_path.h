@@ -13,8 +13,4 @@ namespace velmora::batch {
 // replaces a file of that name rather than choosing another.
 QString ResultPathBeside(const QString& input, Language language);
 
-// Whether `result` names the file `input` itself (through a link, say), which
-// must never be written over.
-bool IsSameFile(const QString& result, const QString& input);
-
 }  // namespace velmora::batch
